@@ -1,0 +1,112 @@
+#include "generate_skin.h"
+
+#include "composite.h"
+#include "icon_mask.h"
+#include "skin_texts.h"
+#include "../paint/icon_tile.h"
+#include "../paint/message_window.h"
+#include "../paint/palette.h"
+#include "../paint/pixel_writer.h"
+
+#include <fstream>
+#include <utility>
+
+// Nothing here tests a stream: a file that fails to open leaves its stream
+// failed, reads from it deliver nothing and writes to it are dropped, and
+// every later step still runs.
+
+namespace {
+
+const int messageHeaderCopy = 670; // header, bottom row, 20 pixels of row 1
+const int iconsHeaderCopy = 54;
+const int tileCount = 7;
+const int separatorPixels = 32;
+
+// A titled output whose title could leave the folder is never opened: its
+// stream stays failed, exactly as for a name the system refuses.
+void openForWriting(std::ofstream& file, const std::string& path, bool allowed)
+{
+    if (allowed)
+        file.open(path, std::ios::binary | std::ios::trunc);
+    else
+        file.setstate(std::ios::failbit);
+}
+
+// Copies the first `count` bytes of the template. What a missing or short
+// template cannot supply is written as zero bytes, so the painted pixels
+// after the copy keep their offsets.
+void copyHeader(std::ifstream& from, std::ofstream& to, int count)
+{
+    char buffer[messageHeaderCopy] = {};
+    from.read(buffer, count);
+    to.write(buffer, count);
+}
+
+} // namespace
+
+void generateSkinIn(const std::string& folder,
+                    int foreRed, int foreGreen, int foreBlue,
+                    int backRed, int backGreen, int backBlue, std::string title)
+{
+    const std::string prefix = folder.empty() ? std::string() : folder + "/";
+    const bool titleAllowed = isPlainFileNameComponent(title);
+
+    const Palette palette = makePalette(Rgb{foreRed, foreGreen, foreBlue},
+                                        Rgb{backRed, backGreen, backBlue});
+
+    // Message window.
+    std::ofstream messageWindow;
+    openForWriting(messageWindow, prefix + "message-window-" + title + ".bmp", titleAllowed);
+    std::ifstream messageBase(prefix + "message-base.bmp", std::ios::binary);
+    copyHeader(messageBase, messageWindow, messageHeaderCopy);
+    paintMessageWindow(messageWindow, palette);
+
+    // Background strip: seven tiles with a key color row between them.
+    {
+        std::ofstream strip;
+        openForWriting(strip, prefix + "required-background.bmp", true);
+        std::ifstream icons(prefix + "icons.bmp", std::ios::binary);
+        copyHeader(icons, strip, iconsHeaderCopy);
+        for (int tile = 0; tile < tileCount; ++tile) {
+            paintIconTile(strip, palette.fore, palette.back);
+            if (tile + 1 < tileCount)
+                putRawPixels(strip, palette.keyColor, separatorPixels);
+        }
+        strip.close();
+        icons.close();
+    }
+
+    // Batch file and XML fragment.
+    std::ofstream xml;
+    {
+        const std::string batch = batchText(title);
+        std::ofstream batchFile;
+        openForWriting(batchFile, prefix + title + ".bat", titleAllowed);
+        openForWriting(xml, prefix + title + ".xml", titleAllowed);
+        batchFile << batch;
+        batchFile.close();
+    }
+    xml << xmlText(title);
+
+    // Icon bar: the template's glyphs over the strip just written.
+    std::ifstream background(prefix + "required-background.bmp", std::ios::binary);
+    std::ifstream icons(prefix + "icons.bmp", std::ios::binary);
+    std::ofstream iconBar;
+    openForWriting(iconBar, prefix + "icons-" + title + ".bmp", titleAllowed);
+    for (const MaskRun& run : iconMaskRuns)
+        compositeRun(iconBar, background, icons, run.backgroundCount, run.iconCount);
+
+    messageWindow.close();
+    messageBase.close();
+    iconBar.close();
+    background.close();
+    icons.close();
+    // The XML fragment closes last, as the function returns.
+}
+
+void generateSkin(int foreRed, int foreGreen, int foreBlue,
+                  int backRed, int backGreen, int backBlue, std::string title)
+{
+    generateSkinIn(std::string(), foreRed, foreGreen, foreBlue,
+                   backRed, backGreen, backBlue, std::move(title));
+}

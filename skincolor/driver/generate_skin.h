@@ -1,0 +1,15 @@
+// Writes the five outputs of one run: the message window, the icon
+// background strip, the batch file, the XML fragment and the composed icon
+// bar, from the two templates beside them.
+#pragma once
+
+#include <string>
+
+// Works in the current directory.
+void generateSkin(int foreRed, int foreGreen, int foreBlue,
+                  int backRed, int backGreen, int backBlue, std::string title);
+
+// The same in `folder` (a path prefix; empty for the current directory).
+void generateSkinIn(const std::string& folder,
+                    int foreRed, int foreGreen, int foreBlue,
+                    int backRed, int backGreen, int backBlue, std::string title);

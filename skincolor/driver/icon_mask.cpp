@@ -1,0 +1,3 @@
+#include "icon_mask.h"
+
+const MaskRun iconMaskRuns[iconMaskRunCount] = {};

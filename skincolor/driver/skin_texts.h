@@ -1,0 +1,19 @@
+// The two text outputs of a run and the rule for which titles may name files.
+#pragma once
+
+#include <string>
+
+// True when the title can stand inside a file name in the working folder:
+// no path separator or drive colon, none of * ? " < > |, no control
+// character. Any other title writes none of the titled outputs.
+bool isPlainFileNameComponent(const std::string& title);
+
+// "cd Color", a copy of the quoted title + ".xml" onto files.xml (every % of
+// the title doubled, so the command interpreter takes it literally), "exit";
+// CR LF between the lines and none after the last.
+std::string batchText(const std::string& title);
+
+// The two <bitmap> lines that point the skin at the new bitmaps, the title
+// written with XML's five predefined entity references; each line ends in
+// CR LF.
+std::string xmlText(const std::string& title);

@@ -1,0 +1,11 @@
+// The 185 x 117 message window picture, painted in the run's colors.
+#pragma once
+
+#include "palette.h"
+
+#include <ostream>
+
+// Appends the 64,436 bytes from row 1, x 20 to the end of the picture. The
+// stream stands after the 670 bytes copied from the template: the header, the
+// bottom row and the first 20 pixels of row 1.
+void paintMessageWindow(std::ostream& out, const Palette& palette);

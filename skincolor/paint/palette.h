@@ -1,0 +1,28 @@
+// The twelve named colors of a run, derived from the user's fore and back.
+#pragma once
+
+#include "color.h"
+
+struct Palette {
+    Rgb black;
+    Rgb keyColor; // marks every pixel outside a painted shape
+    Rgb fore;
+    Rgb white;
+    Rgb foreLight;
+    Rgb foreDark;
+    Rgb back;
+    Rgb backLight;
+    Rgb backDark;
+    Rgb gray;
+    Rgb grayLight;
+    Rgb grayDark;
+};
+
+// Fixed colors, shared by the painters that build their own.
+const Rgb black = {0, 0, 0};
+const Rgb keyColor = {255, 0, 255};
+const Rgb white = {255, 255, 255};
+const Rgb gray = {228, 228, 228};
+
+// Computes the roles in the order they are listed above.
+Palette makePalette(Rgb fore, Rgb back);

@@ -1,0 +1,94 @@
+#include "primitives.h"
+
+#include "palette.h"
+#include "pixel_writer.h"
+
+// The loops below accumulate their weights by repeated double addition, as
+// written; a few of the accumulated values differ from the nearest double to
+// the rounded decimal, and the painted bytes depend on that.
+
+void putRowBreak(std::ostream& out)
+{
+    putByte(out, 0);
+    putRawPixels(out, keyColor, 10);
+}
+
+void putBevelRun(std::ostream& out, Rgb color, int n)
+{
+    putPixels(out, lighten(color), 1);
+    putPixels(out, color, n - 2);
+    putPixels(out, darken(color), 1);
+}
+
+namespace {
+
+// Right-hand frame of a row: black, bevel of four, black; then the row break
+// and the black pixel that opens the next row's left frame.
+void putRowEnd(std::ostream& out, Rgb color)
+{
+    putRawPixels(out, black, 1);
+    putBevelRun(out, color, 4);
+    putRawPixels(out, black, 1);
+    putRowBreak(out);
+    putRawPixels(out, black, 1);
+}
+
+} // namespace
+
+void putFrameRowSeam(std::ostream& out, Rgb color)
+{
+    putRowEnd(out, color);
+}
+
+void putTextRowSeam(std::ostream& out, Rgb inner, Rgb outer)
+{
+    putRowEnd(out, outer);
+    putBevelRun(out, inner, 8);
+    putRawPixels(out, black, 1);
+    putRawPixels(out, white, 127);
+    putRawPixels(out, black, 1);
+}
+
+void putShadedBar(std::ostream& out, Rgb color)
+{
+    for (double x = 0.5; x < 0.98; x = x + 0.03571)
+        putPixels(out, blend(color, black, x), 1);
+    putPixels(out, lighten(color), 1);
+    putRawPixels(out, black, 1);
+    putPixels(out, lighten(color), 1);
+    for (double y = 0.07143; y < 0.53571; y = y + 0.03571)
+        putPixels(out, blend(black, color, y), 1);
+}
+
+void putPaleBar(std::ostream& out, Rgb color)
+{
+    for (int half = 0; half < 2; ++half) {
+        putPixels(out, blend(white, color, 0.58), 1);
+        for (double x = 0.25; x < 0.49; x = x + 0.01786)
+            putPixels(out, blend(white, color, x), 1);
+        if (half == 0)
+            putRawPixels(out, black, 1);
+    }
+}
+
+void putGrayRamps(std::ostream& out)
+{
+    for (int half = 0; half < 2; ++half) {
+        for (double v = 202; v > 172; v = v - 2) {
+            int level = truncToInt(v);
+            putRawPixels(out, Rgb{level, level, level}, 1);
+        }
+        if (half == 0)
+            putRawPixels(out, black, 1);
+    }
+}
+
+void putGradient(std::ostream& out, Rgb from, Rgb to, double steps)
+{
+    if (!(steps >= 1)) {
+        putPixels(out, from, 1);
+        return;
+    }
+    for (double x = 0; x <= 0.99; x = (1 / steps) + x)
+        putPixels(out, blend(to, from, x), 1);
+}

@@ -1,0 +1,44 @@
+#include "driver/skin_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SkinTexts, BatchFile)
+{
+    struct Case { std::string title, copyLine; };
+    const Case cases[] = {
+        {"Blue", "copy \"Blue.xml\" files.xml"},
+        {"", "copy \".xml\" files.xml"},
+        {"Deep Sea", "copy \"Deep Sea.xml\" files.xml"},
+        {"R&B", "copy \"R&B.xml\" files.xml"},
+        {"100%", "copy \"100%%.xml\" files.xml"},
+        {"%PATH%", "copy \"%%PATH%%.xml\" files.xml"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ("cd Color\r\n" + c.copyLine + "\r\nexit", batchText(c.title)) << c.title;
+}
+
+TEST(SkinTexts, XmlFragmentEscapesTheTitle)
+{
+    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-Blue.bmp\"/>\r\n"
+              "<bitmap name=\"upperleft\" file=\"Imagez/icons-Blue.bmp\"/>\r\n",
+              xmlText("Blue"));
+    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-.bmp\"/>\r\n"
+              "<bitmap name=\"upperleft\" file=\"Imagez/icons-.bmp\"/>\r\n",
+              xmlText(""));
+    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-a &amp;&lt;&gt;&quot;&apos;%.bmp\"/>\r\n"
+              "<bitmap name=\"upperleft\" file=\"Imagez/icons-a &amp;&lt;&gt;&quot;&apos;%.bmp\"/>\r\n",
+              xmlText("a &<>\"'%"));
+}
+
+TEST(SkinTexts, PlainFileNameComponents)
+{
+    for (const char* ok : {"", "Blue", "Deep Sea", "R&B", "100%", "..", "a.b", "it's", "\xe9t\xe9", "~x", "CON"})
+        EXPECT_TRUE(isPlainFileNameComponent(ok)) << ok;
+    for (const char* bad : {"a/b", "..\\up", "C:x", "a*", "a?", "say \"hi\"", "<", ">", "a|b", "tab\there", "\x1f"})
+        EXPECT_FALSE(isPlainFileNameComponent(bad)) << bad;
+    EXPECT_FALSE(isPlainFileNameComponent(std::string("nul\0byte", 8)));
+}
+
+} // namespace

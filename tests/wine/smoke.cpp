@@ -1,0 +1,7 @@
+// Proves the Wine harness: exits with the code given as its argument.
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    return argc > 1 ? std::atoi(argv[1]) : 0;
+}
