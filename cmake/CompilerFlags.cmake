@@ -1,13 +1,9 @@
-# Every target of every build gets these flags. The color arithmetic must be
-# IEEE double per operation: SSE2 instead of the x87 unit (whose 80-bit
-# registers keep excess precision on i686) and no contraction of a*b+c into
-# a fused multiply-add. Fast-math is never allowed.
-add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off
-                    -fno-fast-math
-                    -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
-if(SKIN_WERROR)
-  add_compile_options(-Werror)
-endif()
+# Every target of every build, third-party ones included, gets the floating
+# point flags. The color arithmetic must be IEEE double per operation: SSE2
+# instead of the x87 unit (whose 80-bit registers keep excess precision on
+# i686) and no contraction of a*b+c into a fused multiply-add. Fast-math is
+# never allowed.
+add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-fast-math)
 
 # Builds that ask for something else (for instance a deliberate x87 build
 # that shows why the flags matter) append here and come last.
@@ -16,7 +12,15 @@ if(SKIN_EXTRA_FLAGS)
   add_compile_options(${_extra})
 endif()
 
+# Warnings for the project's own code; targets link this in.
+add_library(skin_warnings INTERFACE)
+target_compile_options(skin_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
+if(SKIN_WERROR)
+  target_compile_options(skin_warnings INTERFACE -Werror)
+endif()
+
 if(WIN32)
-  # Each exe runs on its own: no libgcc or libstdc++ DLL beside it.
+  # Each exe runs on its own: no libgcc, libstdc++ or winpthread DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
