@@ -1,1 +1,269 @@
+#include "driver/composite.h"
+#include "driver/icon_mask.h"
+
+#include "support/bytes.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int unitCount = 6706;   // 20,118 bytes
+const int headerUnits = 18;   // 54 bytes
+const int unitsPerRow = 32;   // 96-byte rows
+
+struct UnitSpot {
+    int row;    // from the bottom row of the strip
+    int column; // from the left
+};
+
+UnitSpot spotOf(int unit)
+{
+    return UnitSpot{(unit - headerUnits) / unitsPerRow, (unit - headerUnits) % unitsPerRow};
+}
+
+// Per unit of the file: does it come from the icons, and which entry writes it.
+struct MaskLayout {
+    std::vector<bool> fromIcons;
+    std::vector<int> entryOf;
+};
+
+MaskLayout layoutOfTable()
+{
+    MaskLayout layout;
+    for (int e = 0; e < iconMaskRunCount; ++e) {
+        for (int i = 0; i < iconMaskRuns[e].backgroundCount; ++i) {
+            layout.fromIcons.push_back(false);
+            layout.entryOf.push_back(e);
+        }
+        for (int i = 0; i < iconMaskRuns[e].iconCount; ++i) {
+            layout.fromIcons.push_back(true);
+            layout.entryOf.push_back(e);
+        }
+    }
+    return layout;
+}
+
+// A whole input whose every unit names its offset and its source, so a unit
+// taken from the wrong side or the wrong place cannot pass for the right one.
+std::string patternInput(unsigned char tag)
+{
+    std::string bytes;
+    for (int u = 0; u < unitCount; ++u) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+        bytes += static_cast<char>(tag);
+    }
+    return bytes;
+}
+
+const std::string backgroundBytes = patternInput(0xB6);
+const std::string iconBytes = patternInput(0x1C);
+
+std::string composeTable(std::istream& background, std::istream& icons)
+{
+    std::ostringstream out;
+    for (const MaskRun& run : iconMaskRuns)
+        compositeRun(out, background, icons, run.backgroundCount, run.iconCount);
+    return out.str();
+}
+
+std::string composeTable(const std::string& background, const std::string& icons)
+{
+    std::istringstream backgroundIn(background);
+    std::istringstream iconsIn(icons);
+    return composeTable(backgroundIn, iconsIn);
+}
+
+std::string unitAt(const std::string& bytes, int unit)
+{
+    return bytes.substr(static_cast<size_t>(unit) * 3, 3);
+}
+
+// The first unit where two outputs differ, or -1; keeps failures readable.
+int firstDifferentUnit(const std::string& expected, const std::string& actual)
+{
+    for (int u = 0; u * 3 < static_cast<int>(expected.size()) || u * 3 < static_cast<int>(actual.size()); ++u)
+        if (unitAt(expected, u) != unitAt(actual, u))
+            return u;
+    return -1;
+}
+
+std::string restOf(std::istream& in)
+{
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(IconMask, CoversBothInputsExactly)
+{
+    EXPECT_EQ(113u, sizeof iconMaskRuns / sizeof iconMaskRuns[0]);
+    int backgroundSum = 0;
+    int iconSum = 0;
+    for (const MaskRun& run : iconMaskRuns) {
+        // Every entry begins with a background unit: a run past the end of
+        // the icons then repeats that unit, never a unit of another entry.
+        EXPECT_GE(run.backgroundCount, 1);
+        EXPECT_GE(run.iconCount, 0);
+        backgroundSum += run.backgroundCount;
+        iconSum += run.iconCount;
+    }
+    EXPECT_EQ(5793, backgroundSum);
+    EXPECT_EQ(913, iconSum);
+    EXPECT_EQ(unitCount, backgroundSum + iconSum);
+}
+
+TEST(IconMask, IconUnitsLieInTheGlyphSquareOfEachTile)
+{
+    const MaskLayout layout = layoutOfTable();
+    ASSERT_EQ(static_cast<size_t>(unitCount), layout.fromIcons.size());
+    std::vector<int> perTile(7, 0);
+    for (int u = 0; u < unitCount; ++u) {
+        if (!layout.fromIcons[u])
+            continue;
+        ASSERT_GE(u, headerUnits);
+        UnitSpot spot = spotOf(u);
+        int tile = spot.row / 30;
+        int tileRow = spot.row % 30;
+        ASSERT_LT(tile, 7) << "unit " << u;
+        EXPECT_NE(29, tileRow) << "separator row " << spot.row << " takes an icon unit";
+        EXPECT_TRUE(tileRow >= 6 && tileRow <= 21) << "unit " << u << " row " << spot.row;
+        EXPECT_TRUE(spot.column >= 7 && spot.column <= 22) << "unit " << u << " column " << spot.column;
+        ++perTile[tile];
+    }
+    EXPECT_EQ((std::vector<int>{140, 112, 128, 149, 104, 107, 173}), perTile);
+
+    // The last entry copies the rest of the background: 14 units of row 201
+    // and the 7 rows above it.
+    UnitSpot last = spotOf(unitCount - iconMaskRuns[iconMaskRunCount - 1].backgroundCount);
+    EXPECT_EQ(201, last.row);
+    EXPECT_EQ(18, last.column);
+    EXPECT_EQ(14 + 7 * unitsPerRow, iconMaskRuns[iconMaskRunCount - 1].backgroundCount);
+    EXPECT_EQ(0, iconMaskRuns[iconMaskRunCount - 1].iconCount);
+}
+
+TEST(CompositeRun, WholeTableTakesEachUnitFromItsSide)
+{
+    const MaskLayout layout = layoutOfTable();
+    std::string expected;
+    for (int u = 0; u < unitCount; ++u)
+        expected += unitAt(layout.fromIcons[u] ? iconBytes : backgroundBytes, u);
+
+    const std::string out = composeTable(backgroundBytes, iconBytes);
+    ASSERT_EQ(20118u, out.size());
+    EXPECT_EQ(backgroundBytes.substr(0, 54), out.substr(0, 54));
+    EXPECT_EQ(-1, firstDifferentUnit(expected, out));
+}
+
+TEST(CompositeRun, CountsOfZeroOrLessSkipTheirLoop)
+{
+    struct Case { int backgroundCount, iconCount; std::string out; int consumed; };
+    const Case cases[] = {
+        {1, 2, "abcDEFGHI", 9},
+        {2, 0, "abcdef", 6},
+        {0, 2, "ABCDEF", 6},
+        {-1, 2, "ABCDEF", 6},
+        {2, -5, "abcdef", 6},
+        {0, 0, "", 0},
+        {-2147483647 - 1, -1, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream background("abcdefghijkl");
+        std::istringstream icons("ABCDEFGHIJKL");
+        std::ostringstream out;
+        compositeRun(out, background, icons, c.backgroundCount, c.iconCount);
+        EXPECT_EQ(c.out, out.str()) << c.backgroundCount << ", " << c.iconCount;
+        // Both inputs advance one unit per output unit, whichever side it took.
+        EXPECT_EQ(std::string("abcdefghijkl").substr(c.consumed), restOf(background));
+        EXPECT_EQ(std::string("ABCDEFGHIJKL").substr(c.consumed), restOf(icons));
+    }
+}
+
+TEST(CompositeRun, EachCallStartsFromAZeroUnit)
+{
+    // The second call finds both inputs exhausted: its units are 0, 0, 0,
+    // not the unit the first call wrote last.
+    std::istringstream background("abc");
+    std::istringstream icons("ABCDEF");
+    std::ostringstream out;
+    compositeRun(out, background, icons, 1, 1);
+    compositeRun(out, background, icons, 1, 1);
+    EXPECT_EQ((std::vector<int>{'a', 'b', 'c', 'D', 'E', 'F', 0, 0, 0, 0, 0, 0}), bytesOf(out.str()));
+}
+
+TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
+{
+    const MaskLayout layout = layoutOfTable();
+    std::string expected;
+    for (int u = 0; u < unitCount; ++u)
+        expected += layout.fromIcons[u] ? unitAt(iconBytes, u) : std::string(3, '\0');
+
+    std::ifstream unopened("composite-test-no-such-folder/required-background.bmp", std::ios::binary);
+    std::istringstream failed(backgroundBytes);
+    failed.setstate(std::ios::failbit);
+    for (std::istream* background : {static_cast<std::istream*>(&unopened), static_cast<std::istream*>(&failed)}) {
+        std::istringstream icons(iconBytes);
+        const std::string out = composeTable(*background, icons);
+        ASSERT_EQ(20118u, out.size());
+        EXPECT_EQ(std::string(54, '\0'), out.substr(0, 54));
+        EXPECT_EQ(-1, firstDifferentUnit(expected, out));
+    }
+}
+
+// What the table writes from inputs cut short. A unit takes the bytes its
+// source still holds and keeps the rest of the unit written before it in the
+// same entry (0, 0, 0 for an entry's first unit); once a read comes up short
+// the input gives nothing more.
+std::string expectedFromShortInputs(const std::string& background, const std::string& icons)
+{
+    const MaskLayout layout = layoutOfTable();
+    std::string out;
+    std::string pixel;
+    for (int u = 0; u < unitCount; ++u) {
+        if (u == 0 || layout.entryOf[u] != layout.entryOf[u - 1])
+            pixel = std::string(3, '\0');
+        const std::string& source = layout.fromIcons[u] ? icons : background;
+        const std::string found = 3 * static_cast<size_t>(u) < source.size() ? unitAt(source, u) : std::string();
+        pixel.replace(0, found.size(), found);
+        out += pixel;
+    }
+    return out;
+}
+
+TEST(CompositeRun, ShortInputsRepeatTheUnitBefore)
+{
+    struct Case { size_t backgroundLength, iconLength; };
+    const Case cases[] = {
+        {20118, 0},
+        {20118, 999},  // ends after unit 332, a background unit
+        {20118, 1000}, // ends one byte into unit 333, which the scratch buffer takes
+        {20118, 961},  // one byte of unit 320, the first of an icon run
+        {20118, 968},  // two bytes of unit 322, the third of that run
+        {5000, 20118}, // background ends in the middle of a unit
+        {20118 - 3 * 238, 20118}, // background ends where the last entry begins
+    };
+    for (const Case& c : cases) {
+        const std::string background = backgroundBytes.substr(0, c.backgroundLength);
+        const std::string icons = iconBytes.substr(0, c.iconLength);
+        const std::string out = composeTable(background, icons);
+        ASSERT_EQ(20118u, out.size());
+        EXPECT_EQ(-1, firstDifferentUnit(expectedFromShortInputs(background, icons), out))
+            << c.backgroundLength << ", " << c.iconLength;
+    }
+
+    // The same rule spelt out for icons cut after two bytes of unit 322
+    // (entry 4 takes units 320..328 from the icons, entry 5 starts at 329).
+    const std::string out = composeTable(backgroundBytes, iconBytes.substr(0, 968));
+    EXPECT_EQ(unitAt(iconBytes, 321), unitAt(out, 321));
+    const std::string partial = iconBytes.substr(966, 2) + unitAt(iconBytes, 321).substr(2);
+    for (int u = 322; u <= 328; ++u)
+        EXPECT_EQ(partial, unitAt(out, u)) << "unit " << u;
+    for (int u = 352; u <= 360; ++u) // entry 5's icon run repeats background unit 351
+        EXPECT_EQ(unitAt(backgroundBytes, 351), unitAt(out, u)) << "unit " << u;
+}
+
+} // namespace
