@@ -1,1 +1,199 @@
+#include "driver/generate_skin.h"
+
+#include "driver/composite.h"
+#include "driver/icon_mask.h"
+#include "paint/icon_tile.h"
+#include "paint/message_window.h"
+#include "paint/palette.h"
+#include "paint/pixel_writer.h"
+#include "support/temp_folder.h"
+#include "support/templates.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+namespace {
+
+class GenerateSkin : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string messageBase = messageBaseTemplate();
+    std::string icons = iconsTemplate();
+
+    void writeTemplates()
+    {
+        writeFile(folder.file("message-base.bmp"), messageBase);
+        writeFile(folder.file("icons.bmp"), icons);
+    }
+    void generate(const std::string& title, Rgb fore = {128, 128, 128}, Rgb back = {78, 78, 78})
+    {
+        generateSkinIn(folder.path(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
+    }
+    std::string output(const std::string& name) const { return readFile(folder.file(name)); }
+    std::set<std::string> files() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+// What the strip must hold: the icons header, then seven tiles with a key
+// color row between them.
+std::string expectedStrip(const std::string& header, Rgb fore, Rgb back)
+{
+    std::ostringstream out;
+    out << header;
+    for (int tile = 0; tile < 7; ++tile) {
+        paintIconTile(out, fore, back);
+        if (tile < 6)
+            putRawPixels(out, keyColor, 32);
+    }
+    return out.str();
+}
+
+TEST_F(GenerateSkin, WritesTheFiveOutputsFromTheTemplates)
+{
+    writeTemplates();
+    Rgb fore = {40, 110, 220}, back = {240, 170, 30};
+    generate("Blue", fore, back);
+
+    EXPECT_EQ((std::set<std::string>{"message-base.bmp", "icons.bmp", "message-window-Blue.bmp",
+                                     "required-background.bmp", "icons-Blue.bmp", "Blue.bat", "Blue.xml"}),
+              files());
+
+    std::string window = output("message-window-Blue.bmp");
+    ASSERT_EQ(65106u, window.size());
+    EXPECT_EQ(messageBase.substr(0, 670), window.substr(0, 670));
+    std::ostringstream painted;
+    paintMessageWindow(painted, makePalette(fore, back));
+    EXPECT_EQ(painted.str(), window.substr(670));
+
+    std::string strip = output("required-background.bmp");
+    EXPECT_EQ(expectedStrip(icons.substr(0, 54), fore, back), strip);
+
+    std::string bar = output("icons-Blue.bmp");
+    ASSERT_EQ(20118u, bar.size());
+    std::istringstream background(strip), glyphs(icons);
+    std::ostringstream composed;
+    for (const MaskRun& run : iconMaskRuns)
+        compositeRun(composed, background, glyphs, run.backgroundCount, run.iconCount);
+    EXPECT_EQ(composed.str(), bar);
+    EXPECT_EQ(icons.substr(0, 54), bar.substr(0, 54));
+
+    EXPECT_EQ("cd Color\r\ncopy \"Blue.xml\" files.xml\r\nexit", output("Blue.bat"));
+    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-Blue.bmp\"/>\r\n"
+              "<bitmap name=\"upperleft\" file=\"Imagez/icons-Blue.bmp\"/>\r\n",
+              output("Blue.xml"));
+}
+
+TEST_F(GenerateSkin, RunsAgainGiveTheSameBytesAndOtherTitlesAreLeftAlone)
+{
+    writeTemplates();
+    generate("One");
+    std::string window = output("message-window-One.bmp"), bar = output("icons-One.bmp");
+    generate("One");
+    EXPECT_EQ(window, output("message-window-One.bmp"));
+    EXPECT_EQ(bar, output("icons-One.bmp"));
+
+    generate("Two", Rgb{1, 2, 3}, Rgb{4, 5, 6});
+    EXPECT_EQ(window, output("message-window-One.bmp"));
+    EXPECT_EQ(bar, output("icons-One.bmp"));
+    EXPECT_NE(window, output("message-window-Two.bmp"));
+}
+
+TEST_F(GenerateSkin, TitlesNameTheFilesAsTyped)
+{
+    writeTemplates();
+    struct Case { std::string title, copyLine, xmlTitle; };
+    const Case cases[] = {
+        {"", "copy \".xml\" files.xml", ""},
+        {"Deep Sea", "copy \"Deep Sea.xml\" files.xml", "Deep Sea"},
+        {"R&B", "copy \"R&B.xml\" files.xml", "R&amp;B"},
+        {"50%", "copy \"50%%.xml\" files.xml", "50%"},
+        {"it's", "copy \"it's.xml\" files.xml", "it&apos;s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        generate(c.title);
+        EXPECT_EQ(65106u, output("message-window-" + c.title + ".bmp").size());
+        EXPECT_EQ(20118u, output("icons-" + c.title + ".bmp").size());
+        EXPECT_EQ("cd Color\r\n" + c.copyLine + "\r\nexit", output(c.title + ".bat"));
+        EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-" + c.xmlTitle + ".bmp\"/>\r\n"
+                  "<bitmap name=\"upperleft\" file=\"Imagez/icons-" + c.xmlTitle + ".bmp\"/>\r\n",
+                  output(c.title + ".xml"));
+    }
+}
+
+TEST_F(GenerateSkin, AnUnsafeTitleWritesOnlyTheStrip)
+{
+    writeTemplates();
+    TempFolder inside;
+    std::string sub = std::filesystem::path(inside.path()).filename().string();
+    std::filesystem::create_directory(folder.file(sub));
+    const std::string titles[] = {"../escape", "..\\escape", sub + "/x", "C:x", "a*b", "q?", "say \"hi\"",
+                              "<", ">", "a|b", "tab\there", "\x01"};
+    for (const std::string& title : titles) {
+        SCOPED_TRACE(title);
+        std::filesystem::remove(folder.file("required-background.bmp"));
+        generate(title);
+        EXPECT_EQ((std::set<std::string>{"message-base.bmp", "icons.bmp", "required-background.bmp", sub}), files());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file(sub)));
+        EXPECT_EQ(20118u, output("required-background.bmp").size());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder.path()).parent_path()))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find("escape"));
+}
+
+TEST_F(GenerateSkin, MissingTemplatesKeepTheOffsets)
+{
+    Rgb fore = {128, 128, 128}, back = {78, 78, 78};
+    generate("Bare", fore, back);
+
+    std::string window = output("message-window-Bare.bmp");
+    ASSERT_EQ(65106u, window.size());
+    EXPECT_EQ(std::string(670, '\0'), window.substr(0, 670));
+    std::ostringstream painted;
+    paintMessageWindow(painted, makePalette(fore, back));
+    EXPECT_EQ(painted.str(), window.substr(670));
+
+    std::string strip = output("required-background.bmp");
+    EXPECT_EQ(expectedStrip(std::string(54, '\0'), fore, back), strip);
+
+    // Without icons every icon run repeats the background unit before it.
+    std::string bar = output("icons-Bare.bmp");
+    EXPECT_EQ(20118u, bar.size());
+    EXPECT_EQ(strip.substr(0, 54), bar.substr(0, 54));
+}
+
+TEST_F(GenerateSkin, ShortTemplatesAreCopiedAsFarAsTheyGo)
+{
+    writeFile(folder.file("message-base.bmp"), messageBase.substr(0, 100));
+    writeFile(folder.file("icons.bmp"), icons.substr(0, 20));
+    generate("Short");
+
+    std::string window = output("message-window-Short.bmp");
+    ASSERT_EQ(65106u, window.size());
+    EXPECT_EQ(messageBase.substr(0, 100) + std::string(570, '\0'), window.substr(0, 670));
+    std::string strip = output("required-background.bmp");
+    ASSERT_EQ(20118u, strip.size());
+    EXPECT_EQ(icons.substr(0, 20) + std::string(34, '\0'), strip.substr(0, 54));
+}
+
+TEST_F(GenerateSkin, WorksInTheCurrentFolder)
+{
+    writeTemplates();
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    generateSkin(128, 128, 128, 78, 78, 78, "Here");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(65106u, output("message-window-Here.bmp").size());
+    EXPECT_EQ(20118u, output("icons-Here.bmp").size());
+    EXPECT_TRUE(fileExists(folder.file("Here.bat")));
+}
+
+} // namespace

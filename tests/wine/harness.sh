@@ -52,6 +52,12 @@ start() {
     run_logged wineboot -i >/dev/null 2>&1 || { echo "harness: wineboot failed" >&2; return 1; }
     run_logged wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 \
         || { echo "harness: setting the null driver failed" >&2; return 1; }
+    # The desktop process picked its driver at boot: restart the server so
+    # that everything from here on runs on the null driver, and warm it up.
+    run_logged wineserver -k >/dev/null 2>&1
+    run_logged wineserver -w >/dev/null 2>&1
+    run_logged wineserver -p >/dev/null 2>&1 || { echo "harness: wineserver failed" >&2; return 1; }
+    run_logged wine reg query 'HKCU\Software\Wine\Drivers' >/dev/null 2>&1
     echo "harness: prefix ready at $WINEPREFIX"
 }
 

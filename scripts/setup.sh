@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine, when run
+# as root and only what is missing. Other users get a list of what to install.
+set -eu
+
+native_packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
+                 clang libclang-rt-14-dev valgrind)
+windows_packages=(g++-mingw-w64-i686 wine wine32:i386)
+
+missing=()
+for p in "${native_packages[@]}" "${windows_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: missing packages: ${missing[*]}" >&2
+    echo "setup: install them as root (32-bit Wine needs: dpkg --add-architecture i386)" >&2
+    exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

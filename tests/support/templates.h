@@ -1,0 +1,18 @@
+// Test templates: 24-bit bitmaps of the geometry the skin needs, filled with a
+// deterministic pattern so copied regions can be told from painted ones.
+#pragma once
+
+#include <string>
+
+// Header (54 bytes) of an uncompressed bottom-up 24-bit bitmap.
+std::string bitmapHeader(int width, int height, int fileSize, int pixelBytes);
+
+// 185 x 117, 65,106 bytes.
+std::string messageBaseTemplate(int seed = 1);
+// 209 rows of 96 bytes, 20,118 bytes; declared 32 pixels wide, or 31 with
+// 3 pad bytes per row.
+std::string iconsTemplate(int seed = 2, bool thirtyOneWide = false);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+bool fileExists(const std::string& path);
