@@ -1,0 +1,13 @@
+// Entry point of the host command tool. Only the command line is used: the
+// instance handles and the show state are ignored.
+#include "command_line.h"
+#include "run_brelmo.h"
+#include "win32_window_system.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    Win32WindowSystem windows;
+    return runBrelmo(argumentString(GetCommandLineA()), windows);
+}
