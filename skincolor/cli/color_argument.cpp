@@ -1,0 +1,92 @@
+#include "color_argument.h"
+
+#include "quoted.h"
+
+#include <vector>
+
+namespace {
+
+const int maxChannel = 255;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+ColorArgument invalid(const std::string& problem)
+{
+    return ColorArgument{false, Rgb{0, 0, 0}, problem};
+}
+
+// A channel of "R,G,B": digits only, at most 255. Leading zeros are fine.
+bool readDecimalChannel(const std::string& text, int& channel)
+{
+    if (text.empty())
+        return false;
+    int value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+        value = value * 10 + (c - '0');
+        if (value > maxChannel)
+            return false;
+    }
+    channel = value;
+    return true;
+}
+
+ColorArgument parseHex(const std::string& text)
+{
+    const std::string digits = text.substr(1);
+    bool allHex = digits.size() == 6;
+    for (char c : digits)
+        allHex = allHex && hexValue(c) >= 0;
+    if (!allHex)
+        return invalid(quoted(text) + " is not a color: #RRGGBB takes exactly six hexadecimal digits");
+    int channels[3];
+    for (int i = 0; i < 3; ++i)
+        channels[i] = hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]);
+    return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+} // namespace
+
+ColorArgument parseColor(const std::string& text)
+{
+    if (!text.empty() && text[0] == '#')
+        return parseHex(text);
+
+    const std::vector<std::string> parts = splitAtCommas(text);
+    if (parts.size() != 3)
+        return invalid(quoted(text) + " is not a color: write R,G,B (three numbers 0 to 255) or #RRGGBB");
+    int channels[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!readDecimalChannel(parts[static_cast<size_t>(i)], channels[i]))
+            return invalid(quoted(text) + ": channel " + quoted(parts[static_cast<size_t>(i)]) +
+                           " is not a whole number from 0 to 255");
+    }
+    return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
+}

@@ -1,0 +1,16 @@
+// Colors as the command line and batch files write them.
+#pragma once
+
+#include "paint/color.h"
+
+#include <string>
+
+struct ColorArgument {
+    bool valid;
+    Rgb color;
+    std::string problem; // why the text is not a color, when it is not
+};
+
+// "R,G,B" with three whole numbers from 0 to 255 (digits only, no signs or
+// blanks), or "#RRGGBB" with six hexadecimal digits in either case.
+ColorArgument parseColor(const std::string& text);

@@ -1,0 +1,15 @@
+// The five files one skin writes, with the size each must have.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ExpectedOutput {
+    std::string name; // file name inside the skin folder
+    std::uintmax_t size;
+};
+
+// In the order the generator writes them: the message window, the
+// background strip, the batch file, the XML fragment and the icon bar.
+std::vector<ExpectedOutput> expectedOutputs(const std::string& title);

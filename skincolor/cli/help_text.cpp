@@ -1,0 +1,57 @@
+#include "help_text.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+const char* const helpLines[] = {
+    "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR]",
+    "       skincolor-cli --batch FILE [--skin DIR]",
+    "",
+    "Recolors a Corvane skin: from the templates message-base.bmp and icons.bmp",
+    "in the skin folder it writes, beside them, the same five files as the",
+    "skincolor dialog, byte for byte:",
+    "  message-window-TITLE.bmp   the message window in the new colors",
+    "  icons-TITLE.bmp            the icon bar: the template's icons on new spheres",
+    "  required-background.bmp    the icon backgrounds (rewritten by every skin)",
+    "  TITLE.xml                  points the skin's Color/files.xml at the bitmaps",
+    "  TITLE.bat                  copies TITLE.xml onto Color\\files.xml",
+    "",
+    "Options:",
+    "  --fore COLOR   the fore color: R,G,B with channels 0 to 255, or #RRGGBB",
+    "  --back COLOR   the back color, written the same way",
+    "  --title TITLE  names the outputs: at most 63 bytes, none of / \\ : * ? \" < > |",
+    "  --skin DIR     the skin folder (default: the current directory)",
+    "  --batch FILE   one skin a line, all written in one run",
+    "  --help         this text",
+    "  --version      the version",
+    "",
+    "Batch file: one skin a line, the title, a colon, the fore and the back color:",
+    "  # comment lines begin with #; blank lines are skipped",
+    "  Ocean: 40,110,220 240,170,30",
+    "  Sea Grass: #2E8B57 #F5DEB3",
+    "",
+    "Nothing is written unless every argument, every line of the batch file and",
+    "both templates pass their checks. After writing, each output is checked for",
+    "its expected size. Problems go to standard error, one line each.",
+    "",
+    "Exit codes: 0 done, 1 an output could not be written, 2 bad usage or input.",
+};
+
+} // namespace
+
+std::string cliHelpText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::size(helpLines); ++i) {
+        text += helpLines[i];
+        text += '\n';
+    }
+    return text;
+}
+
+std::string cliVersionText()
+{
+    return "skincolor-cli 1.0\n";
+}

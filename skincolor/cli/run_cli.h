@@ -1,0 +1,15 @@
+// The whole of skincolor-cli, apart from main: checks everything first,
+// writes only when all is well, then confirms what it wrote.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+const int exitDone = 0;
+const int exitOutputFailed = 1; // an output could not be written
+const int exitBadInput = 2;     // bad usage, a bad batch line or a bad template
+
+// `arguments` excludes the program name. What was written goes to `out`, one
+// line a file; every problem to `err`, one line each.
+int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -1,0 +1,64 @@
+#include "cli/batch_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ParseBatchFile, ReadsEveryLineAndSkipsCommentsAndBlanks)
+{
+    const BatchFile batch = parseBatchFile("pack.txt",
+                                           "# two skins\r\n"
+                                           "\r\n"
+                                           "Ocean: 40,110,220 240,170,30\r\n"
+                                           "   \t\n"
+                                           "  Sea Grass \t:\t#2E8B57   #f5deb3\n"
+                                           "  # indented comment\n"
+                                           "Odd & 100%:0,0,0 255,255,255");
+    EXPECT_TRUE(batch.problems.empty());
+    ASSERT_EQ(3u, batch.skins.size());
+    EXPECT_EQ("Ocean", batch.skins[0].title);
+    EXPECT_EQ(40, batch.skins[0].fore.red);
+    EXPECT_EQ(30, batch.skins[0].back.blue);
+    EXPECT_EQ("Sea Grass", batch.skins[1].title);
+    EXPECT_EQ(0x8B, batch.skins[1].fore.green);
+    EXPECT_EQ(0xB3, batch.skins[1].back.blue);
+    EXPECT_EQ("Odd & 100%", batch.skins[2].title);
+    EXPECT_EQ(255, batch.skins[2].back.green);
+}
+
+TEST(ParseBatchFile, ReportsEveryBadLineWithItsNumber)
+{
+    const BatchFile batch = parseBatchFile("pack.txt",
+                                           "Ocean: 40,110,220 240,170,30\n"
+                                           "Ocean 40,110,220 240,170,30\n"
+                                           ": 1,2,3 4,5,6\n"
+                                           "Tide: 1,2,3\n"
+                                           "Tide: 1,2,3 4,5,6 7,8,9\n"
+                                           "Tide: 1,2,300 4,5,6\n"
+                                           "Tide: 1,2,3 #45\n"
+                                           "a/b: 1,2,3 4,5,6\n"
+                                           "OCEAN: 1,2,3 4,5,6\n"
+                                           "Tide: 1,2,3 4,5,6\n");
+    const std::vector<std::string> expected = {
+        "pack.txt:2: no colon after the title (write TITLE: FORE BACK)",
+        "pack.txt:3: the title is empty",
+        "pack.txt:4: expected a fore and a back color after the title, found 1 word",
+        "pack.txt:5: expected a fore and a back color after the title, found 3 words",
+        "pack.txt:6: fore color '1,2,300': channel '300' is not a whole number from 0 to 255",
+        "pack.txt:7: back color '#45' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+        "pack.txt:8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
+        "pack.txt:9: the title 'OCEAN' is already used on line 1",
+    };
+    EXPECT_EQ(expected, batch.problems);
+    ASSERT_EQ(2u, batch.skins.size());
+    EXPECT_EQ("Tide", batch.skins[1].title);
+}
+
+TEST(ParseBatchFile, AnEmptyFileNamesNoSkin)
+{
+    const BatchFile batch = parseBatchFile("pack.txt", "# nothing yet\n\n");
+    EXPECT_TRUE(batch.skins.empty());
+    EXPECT_TRUE(batch.problems.empty());
+}
+
+} // namespace
