@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine, when run
 # as root and only what is missing. Other users get a list of what to install.
+#
+#   scripts/setup.sh          everything: both builds and every test
+#   scripts/setup.sh sample   only what scripts/sample.sh needs (a native build)
 set -eu
 
-native_packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
+sample_packages=(cmake make g++)
+native_packages=("${sample_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                  clang libclang-rt-14-dev valgrind)
 windows_packages=(g++-mingw-w64-i686 wine wine32:i386)
 
+case "${1:-all}" in
+sample) wanted=("${sample_packages[@]}") ;;
+all) wanted=("${native_packages[@]}" "${windows_packages[@]}") ;;
+*) echo "usage: scripts/setup.sh [sample]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${native_packages[@]}" "${windows_packages[@]}"; do
+for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -20,7 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$'; then
+    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
