@@ -41,6 +41,9 @@ protected:
         return run({"--fore", fore, "--back", back, "--title", title, "--skin", skin.path()});
     }
 
+    // A file of the skin folder as the messages name it.
+    std::string shown(const std::string& name) const { return skin.path() + "/" + name; }
+
     static Files filesIn(const std::string& folder)
     {
         Files files;
@@ -108,14 +111,14 @@ TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
     writeFile(skin.file("icons.bmp"), iconsTemplate().substr(0, 20000));
     writeFile(skin.file("message-base.bmp"), bitmapHeader(185, 117, 65106, 65052).substr(0, 40));
     EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
-    EXPECT_EQ("skincolor-cli: " + skin.file("message-base.bmp") + ": is 40 bytes, too short for a bitmap header\n"
-              "skincolor-cli: " + skin.file("icons.bmp") +
+    EXPECT_EQ("skincolor-cli: " + shown("message-base.bmp") + ": is 40 bytes, too short for a bitmap header\n"
+              "skincolor-cli: " + shown("icons.bmp") +
                   ": is 20000 bytes; it must be exactly 20118 (the header and 209 rows of 96 bytes)\n",
               err);
 
     std::filesystem::remove(skin.file("icons.bmp"));
     EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
-    EXPECT_NE(std::string::npos, err.find(skin.file("icons.bmp") + ": not found\n"));
+    EXPECT_NE(std::string::npos, err.find(shown("icons.bmp") + ": not found\n"));
 
     EXPECT_EQ("", out);
     Files after = filesIn(skin.path());
@@ -131,7 +134,7 @@ TEST_F(RunCli, ReportsAnOutputThatCouldNotBeWrittenAndWritesTheRest)
     std::filesystem::create_directory(skin.file("Ocean.xml"));
     writeFile(skin.file("icons-Ocean.bmp"), std::string(20118, 'x')); // from an earlier run
     EXPECT_EQ(exitOutputFailed, runIn("40,110,220", "240,170,30", "Ocean"));
-    EXPECT_EQ("skincolor-cli: " + skin.file("Ocean.xml") +
+    EXPECT_EQ("skincolor-cli: " + shown("Ocean.xml") +
                   ": could not be written (something other than a file is in the way)\n",
               err);
 
