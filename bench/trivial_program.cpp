@@ -1,0 +1,10 @@
+// The baseline for the memory measurement: a C++ program, built and linked
+// like skincolor-cli (the same shared libraries, the standard streams set
+// up), that does nothing.
+#include <iostream>
+
+int main()
+{
+    std::cout.flush();
+    return 0;
+}
