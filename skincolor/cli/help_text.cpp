@@ -15,7 +15,7 @@ const char* const helpLines[] = {
     "  message-window-TITLE.bmp   the message window in the new colors",
     "  icons-TITLE.bmp            the icon bar: the template's icons on new spheres",
     "  required-background.bmp    the icon backgrounds (rewritten by every skin)",
-    "  TITLE.xml                  points the skin's Color/files.xml at the bitmaps",
+    "  TITLE.xml                  the color file that points the skin at the bitmaps",
     "  TITLE.bat                  copies TITLE.xml onto Color\\files.xml",
     "",
     "Options:",
