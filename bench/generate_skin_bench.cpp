@@ -3,7 +3,12 @@
 // is what the painters' byte-by-byte puts cost over plain file output.
 //
 //   skin_bench [benchmark options]
+//
+// The folder is made under the system's temporary directory (TMPDIR): with
+// TMPDIR=/dev/shm the disk drops out and only the program's own work and the
+// file system calls remain.
 #include "driver/generate_skin.h"
+#include "paint/pixel_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,19 +97,79 @@ void floorRun(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (65106 + 20118 + 20118));
 }
 
+// Where the time goes, piece by piece. Compositing reads both inputs in
+// 3-byte units: 13,412 reads of 3 bytes, each through istream::read (with its
+// sentry) or straight from the stream buffer.
+template <bool throughBuffer>
+void compositingReads(benchmark::State& state)
+{
+    outputs();
+    const std::string background = (skinFolder().path / "required-background.bmp").string();
+    const std::string icons = (skinFolder().path / "icons.bmp").string();
+    for (auto _ : state) {
+        std::ifstream inputs[2] = {std::ifstream(background, std::ios::binary), std::ifstream(icons, std::ios::binary)};
+        char unit[3];
+        for (int i = 0; i < 6706; ++i) {
+            for (std::ifstream& input : inputs) {
+                if (throughBuffer)
+                    input.rdbuf()->sgetn(unit, 3);
+                else
+                    input.read(unit, 3);
+                benchmark::DoNotOptimize(unit);
+            }
+        }
+    }
+}
+
+// The bitmap bytes of one run (105,342 bytes) put one at a time into a file
+// stream: through putByte, which checks the stream's state first, or with
+// sputc alone.
+template <bool checked>
+void bytePuts(benchmark::State& state)
+{
+    const int count = 65106 + 20118 + 20118;
+    const std::string path = (skinFolder().path / "puts.bin").string();
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < count; ++i) {
+            if (checked)
+                putByte(out, static_cast<unsigned char>(i));
+            else
+                out.rdbuf()->sputc(static_cast<char>(i));
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
 BENCHMARK(generateSkinRun)->Name("generateSkinIn")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(floorRun)->Name("floor: five files, one write each")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(compositingReads<false>)->Name("compositing reads: istream::read")->Unit(benchmark::kMicrosecond);
+BENCHMARK(compositingReads<true>)->Name("compositing reads: rdbuf()->sgetn")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bytePuts<true>)->Name("pixel bytes: putByte")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bytePuts<false>)->Name("pixel bytes: sputc alone")->Unit(benchmark::kMicrosecond);
 
-// The console report, plus the mean time of each benchmark for the ratio.
+// The console report, plus each benchmark's time per iteration for the
+// ratio: the median over repetitions where there are some, else the mean.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> meanTime;
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+        bool fromMedian = false;
+    };
+    std::map<std::string, Times> times;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                meanTime[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            Times& t = times[run.run_name.function_name];
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && !t.fromMedian && run.iterations > 0;
+            if (median || single) {
+                t.real = run.GetAdjustedRealTime();
+                t.cpu = run.GetAdjustedCPUTime();
+                t.fromMedian = median;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -119,10 +184,11 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double generated = reporter.meanTime["generateSkinIn"];
-    const double floor = reporter.meanTime["floor: five files, one write each"];
-    if (generated > 0 && floor > 0)
-        std::printf("ratio generateSkinIn / floor: %.2f (target: at most 2)\n", generated / floor);
+    const RatioReporter::Times generated = reporter.times["generateSkinIn"];
+    const RatioReporter::Times floor = reporter.times["floor: five files, one write each"];
+    if (generated.real > 0 && floor.real > 0 && floor.cpu > 0)
+        std::printf("ratio generateSkinIn / floor: %.2f in real time, %.2f in CPU time (target: at most 2)\n",
+                    generated.real / floor.real, generated.cpu / floor.cpu);
     benchmark::Shutdown();
     return 0;
 }
