@@ -1,0 +1,61 @@
+// What skincolor-cli reads from outside before it writes anything: its
+// arguments (the input split at zero bytes) and a batch file (the same bytes
+// as one text). Whatever they hold, every skin that gets through names a
+// title that can name files, with channels from 0 to 255, and every problem
+// is one line.
+#include "fuzz_support.h"
+#include "arguments.h"
+#include "batch_file.h"
+#include "title_check.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool isChannel(int value)
+{
+    return value >= 0 && value <= 255;
+}
+
+void requireUsable(const SkinRequest& skin, const std::string& where)
+{
+    require(titleProblem(skin.title).empty(), where + ": a title that cannot name files got through");
+    for (int c : {skin.fore.red, skin.fore.green, skin.fore.blue, skin.back.red, skin.back.green, skin.back.blue})
+        require(isChannel(c), where + ": a channel outside 0 to 255 got through");
+}
+
+void requireOneLine(const std::vector<std::string>& problems, const std::string& where)
+{
+    for (const std::string& problem : problems)
+        require(!problem.empty() && problem.find_first_of("\r\n") == std::string::npos,
+                where + ": a problem message that is not one line");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    std::vector<std::string> arguments;
+    for (size_t begin = 0; begin <= bytes.size() && !bytes.empty();) {
+        size_t end = bytes.find('\0', begin);
+        if (end == std::string::npos)
+            end = bytes.size();
+        arguments.push_back(bytes.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    const CliArguments parsed = parseArguments(arguments);
+    requireOneLine(parsed.problems, "arguments");
+    require((parsed.action == CliAction::usageError) == !parsed.problems.empty(),
+            "arguments: a usage error without a problem, or a problem without one");
+    if (parsed.action == CliAction::generate)
+        requireUsable(parsed.skin, "arguments");
+
+    const BatchFile batch = parseBatchFile("skins.txt", bytes);
+    requireOneLine(batch.problems, "batch file");
+    for (const SkinRequest& skin : batch.skins)
+        requireUsable(skin, "batch file");
+    return 0;
+}

@@ -1,0 +1,200 @@
+// One whole run of the generator in a scratch folder, with templates of any
+// length (none at all, empty, short, cut inside a unit, longer than real)
+// and any header bytes, earlier outputs of any size lying about, and any
+// channels and title. After every run:
+//   - the three bitmaps, when written, have their fixed sizes, and their
+//     header regions hold the template's bytes with zeros for what it lacks;
+//   - "required-background.bmp" is always written; the titled outputs are
+//     written exactly when the title can name a file in the folder;
+//   - the templates and an unrelated file are unchanged;
+//   - nothing appears anywhere else: not in the folder's parent, not in a
+//     sibling folder, not in the process's working directory.
+#include "fuzz_support.h"
+#include "driver/generate_skin.h"
+#include "driver/skin_texts.h"
+#include "ui/read_channel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const size_t messageWindowSize = 65106;
+const size_t stripSize = 20118;
+const size_t messageHeaderCopy = 670;
+const size_t iconsHeaderCopy = 54;
+const size_t longestName = 255; // one name in a Linux folder
+const char unrelatedName[] = "other.bmp";
+const char unrelatedBytes[] = "not a skin file";
+
+// root/ holds the skin folder, a sibling folder and the working directory;
+// nothing but the skin folder may ever change.
+struct Scratch {
+    fs::path root, skin, sibling, cwd;
+};
+
+const Scratch& scratch()
+{
+    static const Scratch folders = [] {
+        const char* shm = "/dev/shm";
+        std::error_code error;
+        const fs::path base = fs::is_directory(shm, error) ? fs::path(shm) : fs::temp_directory_path();
+        std::string pattern = (base / "skintools-fuzz-XXXXXX").string();
+        require(mkdtemp(&pattern[0]) != nullptr, "cannot make a scratch folder");
+        Scratch s{pattern, fs::path(pattern) / "skin", fs::path(pattern) / "sibling", fs::path(pattern) / "cwd"};
+        fs::create_directory(s.skin);
+        fs::create_directory(s.sibling);
+        fs::create_directory(s.cwd);
+        fs::current_path(s.cwd);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(scratch().root, ignored);
+        });
+        return s;
+    }();
+    return folders;
+}
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void writeAll(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A template of the given length: its first bytes from the input, the rest a
+// fixed pattern.
+std::string templateBytes(InputBytes& in, size_t length, size_t fromInput)
+{
+    std::string bytes = in.take(fromInput < length ? fromInput : length);
+    size_t i = bytes.size();
+    bytes.resize(length);
+    for (; i < length; ++i)
+        bytes[i] = static_cast<char>((i * 7u + 31u) % 251u);
+    return bytes;
+}
+
+int channel(InputBytes& in, bool asText)
+{
+    if (!asText)
+        return static_cast<int>(in.word());
+    const std::string text = in.take(in.byte() % 64);
+    return readChannel(text.c_str());
+}
+
+// The header region of an output: the template's first bytes, zeros where
+// the template has none.
+std::string headerRegion(const std::string& templ, size_t count)
+{
+    std::string region = templ.substr(0, count);
+    region.resize(count, '\0');
+    return region;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Scratch& s = scratch();
+    for (const auto& entry : fs::directory_iterator(s.skin))
+        fs::remove_all(entry.path());
+
+    InputBytes in{data, size};
+    const uint8_t flags = in.byte();
+    const bool hasMessageBase = flags & 1, hasIcons = flags & 2, earlierOutputs = flags & 4,
+               channelsAsText = flags & 8;
+    const size_t messageBaseLength = (in.word() % 140000u);
+    const size_t iconsLength = (in.word() % 45000u);
+    int channels[6];
+    for (int& c : channels)
+        c = channel(in, channelsAsText);
+    const std::string title = in.take(in.byte());
+    const std::string messageBase = hasMessageBase ? templateBytes(in, messageBaseLength, 700) : std::string();
+    const std::string icons = hasIcons ? templateBytes(in, iconsLength, 100) : std::string();
+
+    const std::string windowName = "message-window-" + title + ".bmp";
+    const std::string iconBarName = "icons-" + title + ".bmp";
+    const std::string titled[] = {windowName, iconBarName, title + ".bat", title + ".xml"};
+    const bool plain = isPlainFileNameComponent(title);
+    bool nameFits = true;
+    for (const std::string& name : titled)
+        nameFits = nameFits && name.size() <= longestName;
+
+    std::set<std::string> before;
+    if (hasMessageBase)
+        writeAll(s.skin / "message-base.bmp", messageBase);
+    if (hasIcons)
+        writeAll(s.skin / "icons.bmp", icons);
+    writeAll(s.skin / unrelatedName, unrelatedBytes);
+    if (earlierOutputs) {
+        const std::string stale = in.take(in.byte());
+        writeAll(s.skin / "required-background.bmp", stale);
+        if (plain && nameFits) {
+            for (const std::string& name : titled)
+                writeAll(s.skin / name, stale);
+        }
+    }
+    before = namesIn(s.skin);
+
+    generateSkinIn(s.skin.string(), channels[0], channels[1], channels[2], channels[3], channels[4],
+                   channels[5], title);
+
+    // Only the skin folder changed, and only by the run's own outputs.
+    require(namesIn(s.root) == std::set<std::string>{"skin", "sibling", "cwd"}, "a file beside the skin folder");
+    require(fs::is_empty(s.sibling), "a file in the sibling folder");
+    require(fs::is_empty(s.cwd), "a file in the working directory");
+    std::set<std::string> expected = before;
+    expected.insert("required-background.bmp");
+    const bool titledWritten = plain && nameFits;
+    if (titledWritten)
+        expected.insert(std::begin(titled), std::end(titled));
+    require(namesIn(s.skin) == expected, "the skin folder holds other files than the run's outputs");
+
+    require(readAll(s.skin / unrelatedName) == unrelatedBytes, "an unrelated file changed");
+    if (hasMessageBase)
+        require(readAll(s.skin / "message-base.bmp") == messageBase, "message-base.bmp changed");
+    if (hasIcons)
+        require(readAll(s.skin / "icons.bmp") == icons, "icons.bmp changed");
+
+    const std::string strip = readAll(s.skin / "required-background.bmp");
+    require(strip.size() == stripSize, "required-background.bmp is " + std::to_string(strip.size()) + " bytes");
+    require(strip.compare(0, iconsHeaderCopy, headerRegion(icons, iconsHeaderCopy)) == 0,
+            "the strip's header is not the icons template's, zero-filled");
+
+    if (titledWritten) {
+        const std::string window = readAll(s.skin / windowName);
+        require(window.size() == messageWindowSize, "the message window is " + std::to_string(window.size()) + " bytes");
+        require(window.compare(0, messageHeaderCopy, headerRegion(messageBase, messageHeaderCopy)) == 0,
+                "the message window's first 670 bytes are not the template's, zero-filled");
+        const std::string bar = readAll(s.skin / iconBarName);
+        require(bar.size() == stripSize, "the icon bar is " + std::to_string(bar.size()) + " bytes");
+        require(bar.compare(0, iconsHeaderCopy, strip, 0, iconsHeaderCopy) == 0,
+                "the icon bar's header is not the strip's");
+        require(readAll(s.skin / (title + ".bat")) == batchText(title), "the batch file holds other text");
+        require(readAll(s.skin / (title + ".xml")) == xmlText(title), "the XML fragment holds other text");
+    }
+    return 0;
+}

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# skincolor-cli end to end on hostile input. Each row runs the program in a
+# fresh case folder (see lib.sh) on the skin folder "skin" and checks the
+# exit code, the message, and exactly which entries of the case folder
+# appeared or changed. Under Wine every written output must also equal the
+# native program's.
+#
+#   cli_table.sh native CLI REFERENCE WORK
+#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI
+#
+# REFERENCE is the native reference_skin tool, which writes the templates.
+set -u
+mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
+harness=${5:-} native_cli=${6:-}
+. "$(dirname "$0")/lib.sh"
+
+if [ ! -x "$REFERENCE" ] || { [ "$mode" = wine ] && [ ! -x "$native_cli" ]; }; then
+    echo "needs the native build's reference_skin and skincolor-cli (build the native preset first)" >&2
+    exit 1
+fi
+
+# run_cli ARGS..: in the case folder, natively or under Wine; sets rc, and
+# out and err to what the program printed.
+run_cli() {
+    local runner=()
+    [ "$mode" = wine ] && runner=("$harness" exec)
+    (cd "$CASE" && "${runner[@]}" "$CLI" "$@" >"$WORK/out" 2>"$WORK/err")
+    rc=$?
+    out=$(cat "$WORK/out") err=$(cat "$WORK/err")
+}
+
+# The same run by the native program in a twin case folder: every file it
+# writes must be the same bytes.
+same_as_native() { # ARGS..
+    [ "$mode" = wine ] || return 0
+    local twin=$CASE.native
+    clear_folder "$twin"
+    cp -a "$CASE.before" "$twin"
+    (cd "$twin" && "$native_cli" "$@" >/dev/null 2>&1)
+    diff -r "$CASE" "$twin" >/dev/null
+}
+
+# row NAME EXIT MESSAGE CHANGES -- ARGS..: MESSAGE must appear in what the
+# program wrote to standard error ("" for no message at all); CHANGES is a
+# |-separated list of the entries that may and must change. One line of
+# result per row.
+row() {
+    local name=$1 code=$2 message=$3 changes=$4
+    shift 5
+    local -a expected=()
+    [ -n "$changes" ] && IFS='|' read -r -a expected <<<"$changes"
+    snapshot >"$WORK/before"
+    clear_folder "$CASE.before" && cp -a "$CASE" "$CASE.before"
+    run_cli "$@"
+    local problems=()
+    [ "$rc" -eq "$code" ] || problems+=("exit code $rc, not $code")
+    if [ -z "$message" ]; then
+        [ -z "$err" ] || problems+=("unexpected message")
+    else
+        case $err in *"$message"*) ;; *) problems+=("no message '$message'") ;; esac
+    fi
+    local changed
+    changed=$(changed_since "$WORK/before")
+    [ "$changed" = "$(expect_changes "${expected[@]}")" ] ||
+        problems+=("changed: $(echo "$changed" | paste -sd ' ')")
+    if [ "$code" -eq 0 ] && ! same_as_native "$@"; then
+        problems+=("outputs differ from the native program's")
+    fi
+    [ -n "$err" ] && name="$name -> $(head -n 1 <<<"$err")"
+    check "$name${problems:+: ${problems[*]}}" ${#problems[@]}
+}
+
+ok_outputs() { outputs_of "$1" | paste -sd '|'; }
+colors=(--fore 40,110,220 --back 240,170,30)
+
+# Titles.
+for title in ".." "..." " lead and trail " "50%" "%PATH%" "R&B" "it's" "!bang!" "^caret" \
+             "$(printf 't%.0s' $(seq 63))"; do
+    new_case title
+    row "title $(printf %q "$title")" 0 "" "$(ok_outputs "$title")" -- "${colors[@]}" --title "$title" --skin skin
+done
+for title in "../sibling/x" "..\\sibling\\x" "a/b" "a\\b" "C:x" "a:b" 'say "hi"' "<b>" "a>b" "x|y" "*" "what?" \
+             $'\x01' $'tab\there' $'line\nbreak'; do
+    new_case title
+    row "title $(printf %q "$title")" 2 "--title: the title" "" -- "${colors[@]}" --title "$title" --skin skin
+done
+# Windows reserves these names whatever the extension: there CON.bat is the
+# console, NUL.xml the null device. The title check lets them through, so on
+# Windows the two text outputs go to the device and the program says so
+# afterwards; elsewhere they are ordinary names.
+for title in CON nul Aux COM1 LPT1; do
+    new_case title
+    if [ "$mode" = wine ]; then
+        row "reserved name $title" 1 "skin/$title.bat: could not be written" \
+            "skin/message-window-$title.bmp|skin/required-background.bmp|skin/icons-$title.bmp" -- \
+            "${colors[@]}" --title "$title" --skin skin
+    else
+        row "reserved name $title" 0 "" "$(ok_outputs "$title")" -- "${colors[@]}" --title "$title" --skin skin
+    fi
+done
+new_case title
+row "title of 64 bytes" 2 "--title: the title is 64 bytes long; at most 63 fit" "" -- \
+    "${colors[@]}" --title "$(printf 'u%.0s' $(seq 64))" --skin skin
+row "empty title" 2 "--title: the title is empty" "" -- "${colors[@]}" --title "" --skin skin
+
+# Channel texts: the command line takes only R,G,B or #RRGGBB.
+for color in "" "abc" "0x1F" "1e12" "-2147483649" "nan" "inf" "$(printf '9%.0s' $(seq 63))" \
+             "1e12,0,0" "0x1F,0,0" "-1,0,0" "256,0,0" "1,2" "1,2,3,4" " 1,2,3" "#12345" "#GGGGGG"; do
+    new_case color
+    row "fore color $(printf %q "$color")" 2 "--fore: " "" -- --fore "$color" --back 1,2,3 --title Color --skin skin
+done
+
+# Templates.
+cut_to() { truncate -s "$2" "$CASE/skin/$1"; }
+set_width() { printf "\\x$(printf %02x "$2")" | dd of="$CASE/skin/$1" bs=1 seek=18 conv=notrunc status=none; }
+new_case tmpl; rm "$CASE/skin/message-base.bmp" "$CASE/skin/icons.bmp"
+row "templates missing" 2 "skin/message-base.bmp: not found" "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; cut_to message-base.bmp 0; cut_to icons.bmp 0
+row "templates empty" 2 "skin/icons.bmp: " "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; cut_to message-base.bmp 300; cut_to icons.bmp 40
+row "templates short" 2 "skin/message-base.bmp: " "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; cut_to icons.bmp $((54 + 3 * 2000 + 2))
+row "icons cut inside a unit" 2 "skin/icons.bmp: is 6056 bytes" "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; cut_to icons.bmp 20117
+row "icons one byte short" 2 "skin/icons.bmp: is 20117 bytes" "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; set_width icons.bmp 64
+row "icons of the wrong width" 2 "skin/icons.bmp: " "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; set_width message-base.bmp 184
+row "message-base of the wrong width" 2 "skin/message-base.bmp: " "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; mkdir "$CASE/skin/x"; rm "$CASE/skin/icons.bmp"; mkdir "$CASE/skin/icons.bmp"
+row "icons.bmp is a folder" 2 "skin/icons.bmp: is not a file" "" -- "${colors[@]}" --title T --skin skin
+
+# Outputs that cannot be written.
+new_case locked; echo "an earlier window" >"$CASE/skin/message-window-RO.bmp"
+how=$(make_read_only "$CASE/skin/message-window-RO.bmp")
+row "read-only output file ($how)" 1 "skin/message-window-RO.bmp: could not be written" \
+    "skin/required-background.bmp|skin/RO.bat|skin/RO.xml|skin/icons-RO.bmp" -- \
+    "${colors[@]}" --title RO --skin skin
+undo_read_only "$CASE/skin/message-window-RO.bmp"
+new_case locked
+how=$(make_read_only "$CASE/skin")
+row "read-only folder ($how)" 1 "skin/required-background.bmp: could not be written" "" -- \
+    "${colors[@]}" --title RO --skin skin
+undo_read_only "$CASE/skin"
+
+# As a user that permission bits stop, natively.
+user=$(unprivileged_user)
+if [ "$mode" = native ] && [ -n "$user" ]; then
+    run_as_user() { local dir=$CASE; chown -R "$user" "$dir"; (cd "$dir" && as_user "$user" "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"); rc=$?; err=$(head -n 1 "$WORK/err"); }
+    new_case user; chmod a-w "$CASE/skin"; snapshot >"$WORK/before"
+    run_as_user "${colors[@]}" --title RO --skin skin
+    [ "$rc" -eq 1 ] && [ -z "$(changed_since "$WORK/before")" ]
+    check "read-only folder (permission bits, as $user): exit code 1, nothing changed (got $rc: $err)" $?
+    new_case user; echo "an earlier window" >"$CASE/skin/message-window-RO.bmp"
+    chmod a-w "$CASE/skin/message-window-RO.bmp"; snapshot >"$WORK/before"
+    run_as_user "${colors[@]}" --title RO --skin skin
+    # The folder is writable, so the earlier copy can be removed and is
+    # replaced: permission bits on a file do not protect it from that.
+    [ "$rc" -eq 0 ] && [ "$(changed_since "$WORK/before")" = "$(outputs_of RO | LC_ALL=C sort)" ]
+    check "read-only output file (permission bits, as $user): replaced, exit code 0 (got $rc: $err)" $?
+elif [ "$mode" = native ]; then
+    echo "note: no unprivileged user to run the permission-bit cases as"
+fi
+
+rm -rf "$WORK"/*.before "$WORK"/*.native
+finish

@@ -1,0 +1,377 @@
+// Hostile inputs for the generator, as the dialog hands them over: titles,
+// channel texts, templates and outputs that cannot be written. Each case runs
+// in a skin folder that has a sibling folder and a file beside it; whatever
+// happens, only the run's own outputs in the skin folder may appear or
+// change, and what is written is exactly what the failure rules give.
+#include "read_only.h"
+
+#include "driver/generate_skin.h"
+#include "driver/icon_mask.h"
+#include "driver/skin_texts.h"
+#include "paint/icon_tile.h"
+#include "paint/message_window.h"
+#include "paint/palette.h"
+#include "paint/pixel_writer.h"
+#include "support/temp_folder.h"
+#include "support/templates.h"
+#include "ui/read_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const size_t messageHeaderCopy = 670;
+const size_t iconsHeaderCopy = 54;
+
+// Every entry below a folder: files by their bytes, folders as "/".
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot snapshotOf(const fs::path& root)
+{
+    Snapshot entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).generic_string();
+        entries[name] = entry.is_directory() ? std::string("/") : readFile(entry.path().string());
+    }
+    return entries;
+}
+
+// The entries that appeared, disappeared or changed.
+std::set<std::string> changes(const Snapshot& before, const Snapshot& after)
+{
+    std::set<std::string> changed;
+    for (const auto& entry : before) {
+        auto now = after.find(entry.first);
+        if (now == after.end() || now->second != entry.second)
+            changed.insert(entry.first);
+    }
+    for (const auto& entry : after) {
+        if (before.count(entry.first) == 0)
+            changed.insert(entry.first);
+    }
+    return changed;
+}
+
+std::string headerRegion(const std::string& templ, size_t count)
+{
+    std::string region = templ.substr(0, count);
+    region.resize(count, '\0');
+    return region;
+}
+
+std::string paintedWindow(Rgb fore, Rgb back)
+{
+    std::ostringstream out;
+    paintMessageWindow(out, makePalette(fore, back));
+    return out.str();
+}
+
+std::string paintedStrip(Rgb fore, Rgb back)
+{
+    std::ostringstream out;
+    const Palette palette = makePalette(fore, back);
+    for (int tile = 0; tile < 7; ++tile) {
+        paintIconTile(out, palette.fore, palette.back);
+        if (tile < 6)
+            putRawPixels(out, keyColor, 32);
+    }
+    return out.str();
+}
+
+// The icon bar as the mask table and the end-of-input rule make it, from
+// the two inputs as they lie on disk: each output unit takes one unit of
+// each input, the background first; a read finding fewer than 3 bytes stores
+// what it found, and nothing is read from that input again; a unit whose
+// read stored nothing repeats the pixel buffer, which every entry starts at
+// zero.
+std::string composedBar(const std::string& background, const std::string& icons)
+{
+    struct Input {
+        const std::string& bytes;
+        size_t at = 0;
+        bool exhausted = false;
+        void read(unsigned char* buffer)
+        {
+            if (exhausted)
+                return;
+            const size_t n = std::min<size_t>(3, bytes.size() - at);
+            for (size_t i = 0; i < n; ++i)
+                buffer[i] = static_cast<unsigned char>(bytes[at + i]);
+            at += n;
+            exhausted = n < 3;
+        }
+    };
+    Input fromBackground{background}, fromIcons{icons};
+    std::string out;
+    for (const MaskRun& run : iconMaskRuns) {
+        unsigned char pixel[3] = {0, 0, 0}, scratch[3] = {0, 0, 0};
+        for (int i = 0; i < run.backgroundCount + run.iconCount; ++i) {
+            const bool fromIcon = i >= run.backgroundCount;
+            fromBackground.read(fromIcon ? scratch : pixel);
+            fromIcons.read(fromIcon ? pixel : scratch);
+            out.append(reinterpret_cast<const char*>(pixel), 3);
+        }
+    }
+    return out;
+}
+
+std::set<std::string> titledOutputs(const std::string& title)
+{
+    return {"skin/message-window-" + title + ".bmp", "skin/icons-" + title + ".bmp", "skin/" + title + ".bat",
+            "skin/" + title + ".xml"};
+}
+
+std::set<std::string> allOutputs(const std::string& title)
+{
+    std::set<std::string> names = titledOutputs(title);
+    names.insert("skin/required-background.bmp");
+    return names;
+}
+
+class Hostile : public ::testing::Test {
+protected:
+    TempFolder root;
+    const fs::path skin = fs::path(root.path()) / "skin";
+    std::string messageBase = messageBaseTemplate();
+    std::string icons = iconsTemplate();
+    Rgb fore = {40, 110, 220};
+    Rgb back = {240, 170, 30};
+    std::vector<std::string> madeReadOnly;
+
+    void SetUp() override
+    {
+        fs::create_directory(skin);
+        fs::create_directory(fs::path(root.path()) / "sibling");
+        writeFile((fs::path(root.path()) / "sibling" / "keep.txt").string(), "sibling");
+        writeFile((fs::path(root.path()) / "beside.txt").string(), "beside");
+        writeFile((skin / "other.bmp").string(), "another skin's file");
+    }
+    void TearDown() override
+    {
+        for (const std::string& path : madeReadOnly)
+            makeWritable(path);
+    }
+
+    std::string in(const std::string& name) const { return (skin / name).string(); }
+    std::string output(const std::string& name) const { return readFile(in(name)); }
+    void writeTemplates()
+    {
+        writeFile(in("message-base.bmp"), messageBase);
+        writeFile(in("icons.bmp"), icons);
+    }
+    void generate(const std::string& title)
+    {
+        generateSkinIn(skin.string(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
+    }
+    // Runs and returns what changed anywhere under the root.
+    std::set<std::string> generateAndCompare(const std::string& title)
+    {
+        const Snapshot before = snapshotOf(root.path());
+        generate(title);
+        return changes(before, snapshotOf(root.path()));
+    }
+    bool readOnly(const std::string& path)
+    {
+        const std::string how = makeReadOnly(path, root.path());
+        if (!how.empty())
+            madeReadOnly.push_back(path);
+        return !how.empty();
+    }
+
+    // The five outputs hold exactly what the templates on disk give.
+    void expectOutputs(const std::string& title, const std::string& messageBaseOnDisk,
+                       const std::string& iconsOnDisk)
+    {
+        const std::string window = output("message-window-" + title + ".bmp");
+        ASSERT_EQ(65106u, window.size());
+        EXPECT_EQ(headerRegion(messageBaseOnDisk, messageHeaderCopy), window.substr(0, messageHeaderCopy));
+        EXPECT_EQ(paintedWindow(fore, back), window.substr(messageHeaderCopy));
+
+        const std::string strip = output("required-background.bmp");
+        EXPECT_EQ(headerRegion(iconsOnDisk, iconsHeaderCopy) + paintedStrip(fore, back), strip);
+        const std::string bar = output("icons-" + title + ".bmp");
+        ASSERT_EQ(20118u, bar.size());
+        EXPECT_EQ(composedBar(strip, iconsOnDisk), bar);
+
+        EXPECT_EQ(batchText(title), output(title + ".bat"));
+        EXPECT_EQ(xmlText(title), output(title + ".xml"));
+    }
+};
+
+TEST_F(Hostile, TitlesThatCannotNameAFileWriteOnlyTheStrip)
+{
+    writeTemplates();
+    const std::string titles[] = {
+        "..\\sibling\\x", "../sibling/x", "../beside", "/", "\\", "a/b", "a\\b", "C:x", "C:", "a:b",
+        "say \"hi\"", "\"", "<b>", "a>b", "x|y", "*", "what?", "\x01", "tab\there", "line\nbreak",
+        "cr\rhere", "\x1f", std::string("nul\0byte", 8),
+    };
+    for (const std::string& title : titles) {
+        SCOPED_TRACE("title [" + title + "]");
+        fs::remove(in("required-background.bmp"));
+        EXPECT_EQ(std::set<std::string>{"skin/required-background.bmp"}, generateAndCompare(title));
+        EXPECT_EQ(headerRegion(icons, iconsHeaderCopy) + paintedStrip(fore, back), output("required-background.bmp"));
+    }
+}
+
+TEST_F(Hostile, OddButPlainTitlesNameTheirFilesAsTyped)
+{
+    writeTemplates();
+    const std::string titles[] = {
+        "..", "..x", "...", ".", " ", " lead and trail ", "it's", "50%", "%PATH%", "%%", "R&B", "a&&b", "^caret", "!bang!",
+        "semi;colon", "comma,", "=eq", "(paren)", "[x]", "{y}", "`tick`", "$HOME", "~tilde", "#hash", "@at",
+        "\x7f", std::string(63, 't'), std::string(64, 'u'),
+#ifndef _WIN32
+        // On Windows a narrow name passes through the ANSI code page, while
+        // this runtime's std::filesystem takes narrow strings as UTF-8: the
+        // snapshot could not name these files as the generator does.
+        "caf\xe9", "\xff\xfe",
+#endif
+    };
+    for (const std::string& title : titles) {
+        SCOPED_TRACE("title [" + title + "]");
+        for (const std::string& name : allOutputs(title))
+            fs::remove(fs::path(root.path()) / name);
+        EXPECT_EQ(allOutputs(title), generateAndCompare(title));
+        expectOutputs(title, messageBase, icons);
+    }
+}
+
+TEST_F(Hostile, ChannelTextsReadAsTheFailureRulesSay)
+{
+    writeTemplates();
+    struct Case { std::string text; int value; };
+    const Case cases[] = {
+        {"", 0}, {"abc", 0}, {"0x1F", 0}, {"1e12", INT_MIN}, {"-2147483649", INT_MIN}, {"nan", 0},
+        {"inf", 0}, {"-inf", 0}, {"  ", 0}, {"--5", 0}, {"\t7\n", 7},
+        {std::string(63, '9'), INT_MIN},
+        {std::string(60, '0') + "128", 128},
+        {"128." + std::string(59, '9'), 129},
+        {"-" + std::string(62, '0'), 0},
+        {"1e" + std::string(61, '9'), INT_MIN},
+        {"1e-" + std::string(60, '9'), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("channel text [" + c.text + "]");
+        EXPECT_EQ(c.value, readChannel(c.text.c_str()));
+        fore = {readChannel(c.text.c_str()), readChannel(c.text.c_str()), 128};
+        back = {78, readChannel(c.text.c_str()), readChannel(c.text.c_str())};
+        EXPECT_EQ(allOutputs("Channels"), generateAndCompare("Channels"));
+        expectOutputs("Channels", messageBase, icons);
+        for (const std::string& name : allOutputs("Channels"))
+            fs::remove(fs::path(root.path()) / name);
+    }
+}
+
+TEST_F(Hostile, ExtremeChannelValuesPaintWithoutUndefinedBehaviour)
+{
+    writeTemplates();
+    const int values[] = {INT_MIN, INT_MIN + 1, -1, 10, 256, INT_MAX - 1, INT_MAX};
+    for (int value : values) {
+        SCOPED_TRACE(value);
+        fore = {value, 0, INT_MAX};
+        back = {INT_MIN, value, 255};
+        generate("Extreme");
+        expectOutputs("Extreme", messageBase, icons);
+    }
+}
+
+TEST_F(Hostile, BrokenTemplatesLeaveTheFixedSizesAndZeroFilledHeaders)
+{
+    std::string wrongMessageBase = messageBase, wrongIcons = icons;
+    const std::string otherMessageHeader = bitmapHeader(184, 118, 65106, 65052);
+    const std::string otherIconsHeader = bitmapHeader(64, 100, 20118, 20064);
+    wrongMessageBase.replace(0, 54, otherMessageHeader);
+    wrongIcons.replace(0, 54, otherIconsHeader);
+    const std::string longMessageBase = messageBase + std::string(40000, 'm');
+    const std::string longIcons = icons + std::string(9000, 'i');
+
+    struct Case {
+        const char* name;
+        bool hasMessageBase;
+        std::string messageBaseBytes;
+        bool hasIcons;
+        std::string iconsBytes;
+    };
+    const Case cases[] = {
+        {"both missing", false, "", false, ""},
+        {"message-base missing", false, "", true, icons},
+        {"icons missing", true, messageBase, false, ""},
+        {"both empty", true, "", true, ""},
+        {"shorter than the header copies", true, messageBase.substr(0, 300), true, icons.substr(0, 40)},
+        {"only the headers", true, messageBase.substr(0, 54), true, icons.substr(0, 54)},
+        {"one byte short of the copies", true, messageBase.substr(0, 669), true, icons.substr(0, 53)},
+        {"icons cut inside a unit", true, messageBase, true, icons.substr(0, 54 + 3 * 2000 + 2)},
+        {"icons cut inside the last unit", true, messageBase, true, icons.substr(0, 20117)},
+        {"icons cut after one byte of pixels", true, messageBase, true, icons.substr(0, 55)},
+        {"wrong geometry in both headers", true, wrongMessageBase, true, wrongIcons},
+        {"icons declared 31 wide", true, messageBase, true, iconsTemplate(2, true)},
+        {"longer than real", true, longMessageBase, true, longIcons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"message-base.bmp", "icons.bmp"})
+            fs::remove(in(name));
+        for (const std::string& name : allOutputs("Broken"))
+            fs::remove(fs::path(root.path()) / name);
+        if (c.hasMessageBase)
+            writeFile(in("message-base.bmp"), c.messageBaseBytes);
+        if (c.hasIcons)
+            writeFile(in("icons.bmp"), c.iconsBytes);
+        EXPECT_EQ(allOutputs("Broken"), generateAndCompare("Broken"));
+        expectOutputs("Broken", c.messageBaseBytes, c.iconsBytes);
+    }
+}
+
+TEST_F(Hostile, AReadOnlyOutputStaysAndTheOthersAreWritten)
+{
+    writeTemplates();
+    writeFile(in("message-window-Locked.bmp"), "an earlier window");
+    if (!readOnly(in("message-window-Locked.bmp")))
+        GTEST_SKIP() << "this process can write to any file here";
+
+    std::set<std::string> written = allOutputs("Locked");
+    written.erase("skin/message-window-Locked.bmp");
+    EXPECT_EQ(written, generateAndCompare("Locked"));
+    EXPECT_EQ("an earlier window", output("message-window-Locked.bmp"));
+    const std::string strip = output("required-background.bmp");
+    EXPECT_EQ(headerRegion(icons, iconsHeaderCopy) + paintedStrip(fore, back), strip);
+    EXPECT_EQ(composedBar(strip, icons), output("icons-Locked.bmp"));
+    EXPECT_EQ(batchText("Locked"), output("Locked.bat"));
+}
+
+TEST_F(Hostile, AReadOnlyStripIsComposedFromAsItLies)
+{
+    writeTemplates();
+    // A strip of other colors, cut short: the icon bar is made from it.
+    std::string stale = headerRegion(icons, iconsHeaderCopy) + paintedStrip(Rgb{1, 2, 3}, Rgb{4, 5, 6});
+    stale.resize(9001);
+    writeFile(in("required-background.bmp"), stale);
+    if (!readOnly(in("required-background.bmp")))
+        GTEST_SKIP() << "this process can write to any file here";
+
+    std::set<std::string> written = titledOutputs("Stale");
+    EXPECT_EQ(written, generateAndCompare("Stale"));
+    EXPECT_EQ(stale, output("required-background.bmp"));
+    EXPECT_EQ(composedBar(stale, icons), output("icons-Stale.bmp"));
+    EXPECT_EQ(65106u, output("message-window-Stale.bmp").size());
+}
+
+TEST_F(Hostile, AReadOnlyFolderChangesNothing)
+{
+    writeTemplates();
+    if (!readOnly(skin.string()))
+        GTEST_SKIP() << "this process can create files in any folder here";
+    EXPECT_EQ(std::set<std::string>{}, generateAndCompare("Frozen"));
+}
+
+} // namespace
