@@ -16,13 +16,21 @@ int avoidTen(int channel)
 
 void putRawPixels(std::ostream& out, Rgb color, int n)
 {
-    unsigned char blue = lowByte(color.blue);
-    unsigned char green = lowByte(color.green);
-    unsigned char red = lowByte(color.red);
+    // Byte by byte as putByte does it, with the state read once: nothing
+    // but a refused put changes it, and that ends the run.
+    if (n <= 0 || !out.good())
+        return;
+    typedef std::ostream::traits_type Traits;
+    const char pixel[3] = {static_cast<char>(lowByte(color.blue)), static_cast<char>(lowByte(color.green)),
+                           static_cast<char>(lowByte(color.red))};
+    std::streambuf* buffer = out.rdbuf();
     for (int i = 0; i < n; ++i) {
-        putByte(out, blue);
-        putByte(out, green);
-        putByte(out, red);
+        for (char byte : pixel) {
+            if (Traits::eq_int_type(buffer->sputc(byte), Traits::eof())) {
+                out.setstate(std::ios::badbit);
+                return;
+            }
+        }
     }
 }
 
