@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: natively, then the 32-bit Windows
-# build under Wine. Installs what is missing first (as root).
+# Builds everything and runs every test: natively, natively again with
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short run of every fuzz
+# target, then the 32-bit Windows build under Wine. Installs what is missing
+# first (as root).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -9,12 +11,23 @@ scripts/setup.sh
 jobs=$(nproc)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
+fuzz_seconds=${FUZZ_SECONDS:-10}
 
-for preset in native windows-i686; do
+build_and_test() {
+    local preset=$1
     echo "== $preset"
     log=build/$preset-build.log
     mkdir -p build
     { cmake --preset "$preset" -DSKIN_WERROR="$werror" &&
       cmake --build --preset "$preset" -j "$jobs"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
     ctest --preset "$preset" -j "$jobs"
-done
+}
+
+build_and_test native
+build_and_test native-sanitize
+
+echo "== fuzz (${fuzz_seconds}s a target)"
+fuzz/build.sh build/fuzz
+FUZZ_BUILD_DIR=build/fuzz fuzz/run.sh "$fuzz_seconds"
+
+build_and_test windows-i686
