@@ -17,6 +17,8 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=${FUZZ_BUILD_DIR:-$here/../build/fuzz}
+# Absolute: the generator's target works in a scratch directory of its own.
+build=$(mkdir -p "$build" && cd "$build" && pwd)
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET[:WORKERS]...]}
 shift
 all=(read_channel skin_texts generate_skin brelmo_command_line cli_input)
@@ -60,7 +62,7 @@ for spec in "${specs[@]}"; do
     done
 done
 for pid in "${pids[@]}"; do
-    wait "$pid" || failed=1
+    wait "$pid" || { failed=1; echo "fuzz: a worker failed; its log is in $logs"; }
 done
 
 : >"$build/summary.txt"
