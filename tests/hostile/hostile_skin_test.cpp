@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -182,8 +183,10 @@ protected:
     bool readOnly(const std::string& path)
     {
         const std::string how = makeReadOnly(path, root.path());
-        if (!how.empty())
+        if (!how.empty()) {
             madeReadOnly.push_back(path);
+            std::printf("read-only by the %s\n", how.c_str());
+        }
         return !how.empty();
     }
 

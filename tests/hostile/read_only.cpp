@@ -77,14 +77,14 @@ std::string makeReadOnly(const std::string& path, const std::string& probeFolder
 
     std::string how;
     if (clearWriteBits(probe) && writeFails(probe))
-        how = "permissions";
+        how = "permission bits";
     else if (setImmutable(probe, true) && writeFails(probe))
         how = "immutable flag";
     setImmutable(probe, false);
     fs::permissions(probe, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(probe, error);
 
-    if (how == "permissions" && !(clearWriteBits(path) && writeFails(path)))
+    if (how == "permission bits" && !(clearWriteBits(path) && writeFails(path)))
         how.clear();
     if (how == "immutable flag" && !(setImmutable(path, true) && writeFails(path)))
         how.clear();

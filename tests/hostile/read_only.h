@@ -6,9 +6,10 @@
 
 // Tries, in order: clearing the write permission (on Windows the read-only
 // attribute), then on Linux the immutable flag. Returns how it succeeded
-// ("permissions" or "immutable flag"), or an empty string when this process
-// can write to the path whatever was tried. `probeFolder` is a writable
-// scratch folder where the mechanism is tried on a file of its own first.
+// ("permission bits" or "immutable flag"), or an empty string when this
+// process can write to the path whatever was tried. `probeFolder` is a
+// writable scratch folder where each way is tried on an entry of its own
+// first.
 std::string makeReadOnly(const std::string& path, const std::string& probeFolder);
 
 // Undoes makeReadOnly, whichever way it worked.
