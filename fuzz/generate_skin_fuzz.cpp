@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <system_error>
@@ -138,10 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string windowName = "message-window-" + title + ".bmp";
     const std::string iconBarName = "icons-" + title + ".bmp";
     const std::string titled[] = {windowName, iconBarName, title + ".bat", title + ".xml"};
+    // A titled output is written when the title can name files and the name
+    // fits a folder entry; each name on its own, as the system refuses each.
     const bool plain = isPlainFileNameComponent(title);
-    bool nameFits = true;
-    for (const std::string& name : titled)
-        nameFits = nameFits && name.size() <= longestName;
+    auto writes = [&](const std::string& name) { return plain && name.size() <= longestName; };
 
     std::set<std::string> before;
     if (hasMessageBase)
@@ -152,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (earlierOutputs) {
         const std::string stale = in.take(in.byte());
         writeAll(s.skin / "required-background.bmp", stale);
-        if (plain && nameFits) {
-            for (const std::string& name : titled)
+        for (const std::string& name : titled) {
+            if (writes(name))
                 writeAll(s.skin / name, stale);
         }
     }
@@ -168,9 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(fs::is_empty(s.cwd), "a file in the working directory");
     std::set<std::string> expected = before;
     expected.insert("required-background.bmp");
-    const bool titledWritten = plain && nameFits;
-    if (titledWritten)
-        expected.insert(std::begin(titled), std::end(titled));
+    for (const std::string& name : titled) {
+        if (writes(name))
+            expected.insert(name);
+    }
     require(namesIn(s.skin) == expected, "the skin folder holds other files than the run's outputs");
 
     require(readAll(s.skin / unrelatedName) == unrelatedBytes, "an unrelated file changed");
@@ -184,17 +184,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(strip.compare(0, iconsHeaderCopy, headerRegion(icons, iconsHeaderCopy)) == 0,
             "the strip's header is not the icons template's, zero-filled");
 
-    if (titledWritten) {
+    if (writes(windowName)) {
         const std::string window = readAll(s.skin / windowName);
         require(window.size() == messageWindowSize, "the message window is " + std::to_string(window.size()) + " bytes");
         require(window.compare(0, messageHeaderCopy, headerRegion(messageBase, messageHeaderCopy)) == 0,
                 "the message window's first 670 bytes are not the template's, zero-filled");
+    }
+    if (writes(iconBarName)) {
         const std::string bar = readAll(s.skin / iconBarName);
         require(bar.size() == stripSize, "the icon bar is " + std::to_string(bar.size()) + " bytes");
         require(bar.compare(0, iconsHeaderCopy, strip, 0, iconsHeaderCopy) == 0,
                 "the icon bar's header is not the strip's");
-        require(readAll(s.skin / (title + ".bat")) == batchText(title), "the batch file holds other text");
-        require(readAll(s.skin / (title + ".xml")) == xmlText(title), "the XML fragment holds other text");
     }
+    if (writes(title + ".bat"))
+        require(readAll(s.skin / (title + ".bat")) == batchText(title), "the batch file holds other text");
+    if (writes(title + ".xml"))
+        require(readAll(s.skin / (title + ".xml")) == xmlText(title), "the XML fragment holds other text");
     return 0;
 }

@@ -25,13 +25,13 @@ all=(read_channel skin_texts generate_skin brelmo_command_line cli_input)
 
 has_files() { [ -d "$1" ] && [ -n "$(ls -A "$1")" ]; }
 
-specs=("$@")
-if [ ${#specs[@]} -eq 0 ]; then
+wanted=("$@")
+if [ ${#wanted[@]} -eq 0 ]; then
     for t in "${all[@]}"; do
         if has_files "$here/open-findings/$t"; then
             echo "fuzz: $t skipped: open finding in fuzz/open-findings/$t"
         else
-            specs+=("$t:1")
+            wanted+=("$t:1")
         fi
     done
 fi
@@ -40,10 +40,10 @@ logs=$build/logs
 mkdir -p "$logs"
 failed=0
 pids=()
-for spec in "${specs[@]}"; do
-    t=${spec%%:*}
+for entry in "${wanted[@]}"; do
+    t=${entry%%:*}
     workers=1
-    [ "$spec" != "$t" ] && workers=${spec#*:}
+    [ "$entry" != "$t" ] && workers=${entry#*:}
     exe=$build/fuzz_$t
     [ -x "$exe" ] || { echo "fuzz: no target $exe (run fuzz/build.sh)"; exit 2; }
     corpus=$build/corpus/$t findings=$build/findings/$t
@@ -66,8 +66,8 @@ for pid in "${pids[@]}"; do
 done
 
 : >"$build/summary.txt"
-for spec in "${specs[@]}"; do
-    t=${spec%%:*}
+for entry in "${wanted[@]}"; do
+    t=${entry%%:*}
     ls "$logs/$t".[0-9]*.log >/dev/null 2>&1 || continue
     runs=$(cat "$logs/$t".[0-9]*.log | sed -n 's/^stat::number_of_executed_units: //p' |
            awk '{ s += $1 } END { print s + 0 }')
