@@ -34,13 +34,13 @@ drow() {
     shift 2
     [ "$1" = notwin ] && { compare=no; shift; }
     shift
-    local -a expected=() read=()
+    local -a expected=() as_read=()
     [ -n "$changes" ] && IFS='|' read -r -a expected <<<"$changes"
     local i field
     for i in 0 1 2 3 4 5 6; do
         field=${@:i+1:1}
         [ "$field" = "-" ] && field=${defaults[$i]}
-        read+=("${field:0:$field_limit}")
+        as_read+=("${field:0:$field_limit}")
     done
     [ -d "$CASE.native" ] || twin
     snapshot >"$WORK/before"
@@ -63,7 +63,7 @@ drow() {
         [ "$size" = "$want" ] || problems+=("$entry is $size bytes, not $want")
     done
     if [ "$compare" = yes ]; then
-        "$REFERENCE" generate "$CASE.native/skin" "${read[@]}"
+        "$REFERENCE" generate "$CASE.native/skin" "${as_read[@]}"
         diff -r "$CASE" "$CASE.native" >/dev/null || problems+=("differs from the native build's run")
     fi
     check "$name${problems:+: ${problems[*]}}" ${#problems[@]}
