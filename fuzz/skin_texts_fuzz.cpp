@@ -16,6 +16,20 @@ bool isRefused(unsigned char byte)
     return byte < 32 || (byte != 0 && std::strchr("/\\:*?\"<>|", byte) != nullptr);
 }
 
+// Windows' device names, in any case, before any dot and trailing blanks.
+bool isDevice(const std::string& title)
+{
+    std::string base = title.substr(0, title.find('.'));
+    base.erase(base.find_last_not_of(' ') + 1);
+    std::string upper;
+    for (char c : base)
+        upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
+        return true;
+    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
 bool startsWith(const std::string& text, size_t at, const std::string& part)
 {
     return text.compare(at, part.size(), part) == 0;
@@ -94,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool refused = false;
     for (char c : title)
         refused = refused || isRefused(static_cast<unsigned char>(c));
+    refused = refused || isDevice(title);
     const bool plain = isPlainFileNameComponent(title);
     require(plain == !refused, "isPlainFileNameComponent disagrees on a title of " +
                                    std::to_string(title.size()) + " bytes");

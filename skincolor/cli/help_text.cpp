@@ -22,6 +22,7 @@ const char* const helpLines[] = {
     "  --fore COLOR   the fore color: R,G,B with channels 0 to 255, or #RRGGBB",
     "  --back COLOR   the back color, written the same way",
     "  --title TITLE  names the outputs: at most 63 bytes, none of / \\ : * ? \" < > |",
+    "                 and no device name of Windows (CON, PRN, AUX, NUL, COM1..9, LPT1..9)",
     "  --skin DIR     the skin folder (default: the current directory)",
     "  --batch FILE   one skin a line, all written in one run (FILE is read from",
     "                 the current directory, not from DIR)",

@@ -10,6 +10,9 @@ std::string titleProblem(const std::string& title)
     if (title.size() > static_cast<size_t>(maxTitleBytes))
         return "the title is " + std::to_string(title.size()) + " bytes long; at most " +
                std::to_string(maxTitleBytes) + " fit";
+    if (isDeviceName(title))
+        return "the title " + quoted(title) +
+               " is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)";
     if (!isPlainFileNameComponent(title))
         return "the title " + quoted(title) +
                " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";

@@ -36,6 +36,29 @@ std::string percentDoubled(const std::string& text)
 
 } // namespace
 
+// Windows takes these names as devices whatever follows the first dot (and
+// blanks before it): "CON.bat" is the console, "LPT1.xml" a printer port.
+bool isDeviceName(const std::string& title)
+{
+    static const char* const devices[] = {
+        "CON", "PRN", "AUX", "NUL",
+        "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
+        "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+    };
+    std::string base = title.substr(0, title.find('.'));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    for (char& c : base) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (const char* device : devices) {
+        if (base == device)
+            return true;
+    }
+    return false;
+}
+
 bool isPlainFileNameComponent(const std::string& title)
 {
     for (char c : title) {
@@ -43,7 +66,7 @@ bool isPlainFileNameComponent(const std::string& title)
         if (byte < 32 || std::strchr("/\\:*?\"<>|", c) != nullptr)
             return false;
     }
-    return true;
+    return !isDeviceName(title);
 }
 
 std::string batchText(const std::string& title)

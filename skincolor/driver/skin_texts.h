@@ -5,8 +5,14 @@
 
 // True when the title can stand inside a file name in the working folder:
 // no path separator or drive colon, none of * ? " < > |, no control
-// character. Any other title writes none of the titled outputs.
+// character, and not a name that Windows reserves for a device (CON, PRN,
+// AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case, before any dot), which
+// would send the batch file or the XML fragment to that device. Any other
+// title writes none of the titled outputs.
 bool isPlainFileNameComponent(const std::string& title);
+
+// True for the device names of the rule above.
+bool isDeviceName(const std::string& title);
 
 // "cd Color", a copy of the quoted title + ".xml" onto files.xml (every % of
 // the title doubled, so the command interpreter takes it literally), "exit";

@@ -28,6 +28,7 @@ TEST(TitleProblem, RefusesWhatCannotNameTheOutputs)
         {"C:x", "the title 'C:x'" + unsafe},
         {"what?", "the title 'what?'" + unsafe},
         {"tab\there", "the title 'tab\\x09here'" + unsafe},
+        {"con.old", "the title 'con.old' is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -84,19 +84,12 @@ for title in "../sibling/x" "..\\sibling\\x" "a/b" "a\\b" "C:x" "a:b" 'say "hi"'
     new_case title
     row "title $(printf %q "$title")" 2 "--title: the title" "" -- "${colors[@]}" --title "$title" --skin skin
 done
-# Windows reserves these names whatever the extension: there CON.bat is the
-# console, NUL.xml the null device. The title check lets them through, so on
-# Windows the two text outputs go to the device and the program says so
-# afterwards; elsewhere they are ordinary names.
-for title in CON nul Aux COM1 LPT1; do
+# Windows reserves these names whatever the extension: there CON.bat would
+# be the console, LPT1.xml a printer port. They are refused like the others.
+for title in CON nul Aux COM1 LPT1 "con.old"; do
     new_case title
-    if [ "$mode" = wine ]; then
-        row "reserved name $title" 1 "skin/$title.bat: could not be written" \
-            "skin/message-window-$title.bmp|skin/required-background.bmp|skin/icons-$title.bmp" -- \
-            "${colors[@]}" --title "$title" --skin skin
-    else
-        row "reserved name $title" 0 "" "$(ok_outputs "$title")" -- "${colors[@]}" --title "$title" --skin skin
-    fi
+    row "reserved name $title" 2 "--title: the title '$title' is a device name" "" -- \
+        "${colors[@]}" --title "$title" --skin skin
 done
 new_case title
 row "title of 64 bytes" 2 "--title: the title is 64 bytes long; at most 63 fit" "" -- \

@@ -34,11 +34,15 @@ TEST(SkinTexts, XmlFragmentEscapesTheTitle)
 
 TEST(SkinTexts, PlainFileNameComponents)
 {
-    for (const char* ok : {"", "Blue", "Deep Sea", "R&B", "100%", "..", "a.b", "it's", "\xe9t\xe9", "~x", "CON"})
+    for (const char* ok : {"", "Blue", "Deep Sea", "R&B", "100%", "..", "a.b", "it's", "\xe9t\xe9", "~x",
+                           "CONSOLE", "x.CON", "COM0", "COM10", "LPT", "NULL"})
         EXPECT_TRUE(isPlainFileNameComponent(ok)) << ok;
     for (const char* bad : {"a/b", "..\\up", "C:x", "a*", "a?", "say \"hi\"", "<", ">", "a|b", "tab\there", "\x1f"})
         EXPECT_FALSE(isPlainFileNameComponent(bad)) << bad;
     EXPECT_FALSE(isPlainFileNameComponent(std::string("nul\0byte", 8)));
+    // Windows devices, whatever follows a dot: CON.bat would be the console.
+    for (const char* device : {"CON", "nul", "Aux", "prn", "COM1", "com9", "LPT1", "lpt9", "CON.x", "NUL .old", "aux "})
+        EXPECT_FALSE(isPlainFileNameComponent(device)) << device;
 }
 
 } // namespace
