@@ -81,7 +81,7 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         std::string* slot = valueSlot(seen, argument);
         if (slot == nullptr) {
             if (argument.size() > 1 && argument[0] == '-')
-                problems.push_back(argument + ": unknown option (see --help)");
+                problems.push_back(quoted(argument) + ": unknown option (see --help)");
             else
                 problems.push_back(quoted(argument) + ": unexpected argument (options come as --NAME VALUE)");
             continue;

@@ -35,7 +35,7 @@ TEST(ParseArguments, ReportsEveryProblemWithItsArgument)
         {{"--fore", "1,2,3", "--fore", "1,2,3", "--back", "1,2,3", "--title", "T"}, CliAction::usageError,
          {"--fore: given twice"}},
         {{"--colour", "1,2,3", "Ocean", "--batch", "p"}, CliAction::usageError,
-         {"--colour: unknown option (see --help)", "'1,2,3': unexpected argument (options come as --NAME VALUE)",
+         {"'--colour': unknown option (see --help)", "'1,2,3': unexpected argument (options come as --NAME VALUE)",
           "'Ocean': unexpected argument (options come as --NAME VALUE)"}},
         {{"--batch", "p", "--title", "T", "--fore", "1,2,3"}, CliAction::usageError,
          {"--fore: cannot be combined with --batch", "--title: cannot be combined with --batch"}},
