@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -142,4 +143,20 @@ void endChild(ChildProcess& child, DWORD timeLimitMs)
     if (WaitForSingleObject(child.info.hProcess, timeLimitMs) != WAIT_OBJECT_0)
         TerminateProcess(child.info.hProcess, 97);
     WaitForSingleObject(child.info.hProcess, timeLimitMs);
+}
+
+std::vector<std::string> linesOf(const char* path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string fullPath(const char* path)
+{
+    char buffer[MAX_PATH] = "";
+    GetFullPathNameA(path, MAX_PATH, buffer, nullptr);
+    return buffer;
 }

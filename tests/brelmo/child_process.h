@@ -12,6 +12,12 @@
 // file system.
 std::string windowsPath(const std::string& unixPath);
 
+// The lines of a text file (none when it cannot be read).
+std::vector<std::string> linesOf(const char* path);
+
+// The absolute Windows path of a relative one.
+std::string fullPath(const char* path);
+
 // Owns a started process, its main thread and the job that holds it and
 // every process it starts in turn.
 struct ChildProcess {

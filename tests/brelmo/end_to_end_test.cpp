@@ -37,22 +37,6 @@ std::vector<std::string> wordsOf(const std::string& text)
     return words;
 }
 
-std::vector<std::string> linesOf(const char* path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string fullPath(const char* path)
-{
-    char buffer[MAX_PATH] = "";
-    GetFullPathNameA(path, MAX_PATH, buffer, nullptr);
-    return buffer;
-}
-
 std::string windowState(const std::string& className)
 {
     HWND window = FindWindowA(className.c_str(), nullptr);

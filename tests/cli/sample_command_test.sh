@@ -8,15 +8,7 @@ sample=$1 cli=$2 skin=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
 out=$work/out
 
-failures=0
-check() { # description, condition result
-    if [ "$2" -ne 0 ]; then
-        echo "FAIL: $1" >&2
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 SKINCOLOR_CLI=$cli "$sample" "$out" >"$work/stdout" 2>"$work/stderr"
 check "exit code 0" $?
@@ -45,5 +37,4 @@ SKINCOLOR_CLI=$cli "$sample" "$out" >/dev/null 2>"$work/stderr-again"
 [ $? -eq 2 ] && grep -q "is not empty" "$work/stderr-again"
 check "a folder that is not empty is refused" $?
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

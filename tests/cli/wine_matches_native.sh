@@ -12,17 +12,7 @@ if [ ! -x "$native" ]; then
     exit 1
 fi
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-
-failures=0
-check() { # description, condition result
-    if [ "$2" -ne 0 ]; then
-        echo "FAIL: $1" >&2
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 # The messages of one run with the names of its two folders replaced by
 # SKIN and LISTS, and the line ends of the Windows console made plain.
@@ -97,5 +87,4 @@ run_case "a short template writes nothing" short_icons --fore 1,2,3 --back 4,5,6
 run_case "bad arguments" nothing --fore 1,2 --back 4,5,6 --title 'a?b' --skin {SKIN}
 run_case "an output that cannot be written" in_the_way --fore 40,110,220 --back 240,170,30 --title Ocean --skin {SKIN}
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -32,22 +32,6 @@ const char desk[] = "corvane icoCorvy";
 // CreateProcess takes at most 32,767 characters with the terminating zero.
 const size_t longest = 32000;
 
-std::vector<std::string> linesOf(const char* path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string fullPath(const char* path)
-{
-    char buffer[MAX_PATH] = "";
-    GetFullPathNameA(path, MAX_PATH, buffer, nullptr);
-    return buffer;
-}
-
 // The names in a directory, "." and ".." aside.
 std::vector<std::string> entriesOf(const std::string& directory)
 {

@@ -16,7 +16,6 @@ if [ ! -x "$REFERENCE" ]; then
     exit 1
 fi
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 defaults=(128 128 128 78 78 78 Title)
 field_limit=63
 
@@ -26,14 +25,11 @@ twin() {
     cp -a "$CASE" "$CASE.native"
 }
 
-# drow NAME CHANGES [notwin] -- F106 F107 F108 F111 F110 F109 F118: "-"
-# keeps a field's initial text. CHANGES as in cli_table.sh; "notwin" skips
-# the comparison with the native twin, for what only Windows does.
+# drow NAME CHANGES -- F106 F107 F108 F111 F110 F109 F118: "-" keeps a
+# field's initial text. CHANGES as in cli_table.sh.
 drow() {
-    local name=$1 changes=$2 compare=yes
-    shift 2
-    [ "$1" = notwin ] && { compare=no; shift; }
-    shift
+    local name=$1 changes=$2
+    shift 3
     local -a expected=() as_read=()
     [ -n "$changes" ] && IFS='|' read -r -a expected <<<"$changes"
     local i field
@@ -62,10 +58,8 @@ drow() {
         size=$(stat -c %s "$CASE/$entry" 2>/dev/null || echo missing)
         [ "$size" = "$want" ] || problems+=("$entry is $size bytes, not $want")
     done
-    if [ "$compare" = yes ]; then
-        "$REFERENCE" generate "$CASE.native/skin" "${as_read[@]}"
-        diff -r "$CASE" "$CASE.native" >/dev/null || problems+=("differs from the native build's run")
-    fi
+    "$REFERENCE" generate "$CASE.native/skin" "${as_read[@]}"
+    diff -r "$CASE" "$CASE.native" >/dev/null || problems+=("differs from the native build's run")
     check "$name${problems:+: ${problems[*]}}" ${#problems[@]}
     clear_folder "$CASE.native"
 }
@@ -89,14 +83,12 @@ for title in "../sibling/x" "..\\sibling\\x" "..\\beside" "a/b" "a\\b" "C:x" "a:
     new_case title
     drow "title $(printf %q "$title")" "skin/required-background.bmp" -- "${colors[@]}" "$title"
 done
-# Windows reserves these names whatever the extension: the batch file and the
-# XML fragment go to the device (console, null device, port), and only the
-# bitmaps become files. The title check lets them through.
-for title in CON nul Aux COM1 LPT1; do
+# Windows reserves these names whatever the extension: CON.bat would be the
+# console, LPT1.xml a printer port. Such a title writes only the strip, as
+# any title that cannot name files.
+for title in CON nul Aux COM1 LPT1 "con.old"; do
     new_case title
-    drow "reserved name $title" \
-        "skin/message-window-$title.bmp|skin/required-background.bmp|skin/icons-$title.bmp" notwin -- \
-        "${colors[@]}" "$title"
+    drow "reserved name $title" "skin/required-background.bmp" -- "${colors[@]}" "$title"
 done
 
 # Channel texts, each in all six fields.

@@ -2,17 +2,7 @@
 # sibling folder and a file beside them; snapshots of it; outputs made really
 # read-only; checks that count failures. Source it; WORK must be set.
 
-failures=0
-passes=0
-check() { # description, status (0 passes)
-    if [ "$2" -eq 0 ]; then
-        passes=$((passes + 1))
-        echo "ok: $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL: $1" >&2
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # Removes a folder left by an earlier run, immutable entries included.
 clear_folder() {
@@ -90,9 +80,4 @@ as_user() { # USER COMMAND...
     local user=$1
     shift
     setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups "$@"
-}
-
-finish() {
-    echo "$passes passed, $failures failed"
-    [ "$failures" -eq 0 ]
 }

@@ -11,17 +11,7 @@ if [ ! -x "$reference" ]; then
     exit 1
 fi
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-
-failures=0
-check() { # description, condition result
-    if [ "$2" -ne 0 ]; then
-        echo "FAIL: $1" >&2
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
+. "$(dirname "$0")/../support/checks.sh"
 
 fresh_folder() {
     rm -rf "$1" && mkdir -p "$1" && "$reference" templates "$1"
@@ -67,5 +57,4 @@ for mode in keys cancel close; do
     check "$mode: nothing generated" $?
 done
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish
