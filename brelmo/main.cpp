@@ -1,8 +1,8 @@
 // Entry point of the host command tool. Only the command line is used: the
 // instance handles and the show state are ignored.
-#include "command_line.h"
-#include "run_brelmo.h"
-#include "win32_window_system.h"
+#include "brelmo/command_line.h"
+#include "brelmo/run_brelmo.h"
+#include "brelmo/win32_window_system.h"
 
 #include <windows.h>
 

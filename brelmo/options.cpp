@@ -1,4 +1,4 @@
-#include "options.h"
+#include "brelmo/options.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "run_brelmo.h"
+#include "brelmo/run_brelmo.h"
 
-#include "command_line.h"
-#include "options.h"
-#include "texts.h"
+#include "brelmo/command_line.h"
+#include "brelmo/options.h"
+#include "brelmo/texts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // out against the host's windows.
 #pragma once
 
-#include "window_system.h"
+#include "brelmo/window_system.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "brelmo/texts.h"
 
 #include <cstddef>
 #include <iterator>

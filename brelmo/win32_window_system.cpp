@@ -1,4 +1,4 @@
-#include "win32_window_system.h"
+#include "brelmo/win32_window_system.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // runtime's system call.
 #pragma once
 
-#include "window_system.h"
+#include "brelmo/window_system.h"
 
 struct Win32WindowSystem : WindowSystem {
     Window findTopLevelWindow(const char* className) override;

@@ -3,9 +3,9 @@
 // against a fake desktop whose windows the first input byte chooses. The
 // calls the run makes are compared with a model of the tool's steps, written
 // here on its own from the option table.
-#include "fuzz_support.h"
-#include "command_line.h"
-#include "run_brelmo.h"
+#include "fuzz/fuzz_support.h"
+#include "brelmo/command_line.h"
+#include "brelmo/run_brelmo.h"
 
 #include <cstring>
 #include <map>

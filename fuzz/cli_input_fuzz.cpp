@@ -3,10 +3,10 @@
 // as one text). Whatever they hold, every skin that gets through names a
 // title that can name files, with channels from 0 to 255, and every problem
 // is one line.
-#include "fuzz_support.h"
-#include "arguments.h"
-#include "batch_file.h"
-#include "title_check.h"
+#include "fuzz/fuzz_support.h"
+#include "cli/arguments.h"
+#include "cli/batch_file.h"
+#include "cli/title_check.h"
 
 #include <string>
 #include <vector>

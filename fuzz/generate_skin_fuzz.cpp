@@ -9,7 +9,7 @@
 //   - the templates and an unrelated file are unchanged;
 //   - nothing appears anywhere else: not in the folder's parent, not in a
 //     sibling folder, not in the process's working directory.
-#include "fuzz_support.h"
+#include "fuzz/fuzz_support.h"
 #include "driver/generate_skin.h"
 #include "driver/skin_texts.h"
 #include "ui/read_channel.h"

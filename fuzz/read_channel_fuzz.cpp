@@ -3,7 +3,7 @@
 // The C library's strtod in the "C" locale is the oracle, except where the
 // reader deliberately differs from it (hexadecimal, infinity and NaN, which
 // read as 0).
-#include "fuzz_support.h"
+#include "fuzz/fuzz_support.h"
 #include "ui/read_channel.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The title through everything that turns it into text: the rule for which
 // titles may name files, the five file names, the batch file and the XML
 // fragment. Any bytes, any length.
-#include "fuzz_support.h"
+#include "fuzz/fuzz_support.h"
 #include "driver/skin_texts.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The command line of skincolor-cli, read into a plain record.
 #pragma once
 
-#include "skin_request.h"
+#include "cli/skin_request.h"
 
 #include <string>
 #include <vector>

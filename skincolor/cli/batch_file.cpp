@@ -1,8 +1,8 @@
-#include "batch_file.h"
+#include "cli/batch_file.h"
 
-#include "color_argument.h"
-#include "quoted.h"
-#include "title_check.h"
+#include "cli/color_argument.h"
+#include "cli/quoted.h"
+#include "cli/title_check.h"
 
 #include <map>
 

@@ -10,7 +10,7 @@
 // CR LF.
 #pragma once
 
-#include "skin_request.h"
+#include "cli/skin_request.h"
 
 #include <string>
 #include <vector>

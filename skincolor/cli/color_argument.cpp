@@ -1,6 +1,6 @@
-#include "color_argument.h"
+#include "cli/color_argument.h"
 
-#include "quoted.h"
+#include "cli/quoted.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "expected_outputs.h"
+#include "cli/expected_outputs.h"
 
 #include "driver/skin_texts.h"
 

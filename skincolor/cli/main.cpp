@@ -1,5 +1,5 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
-#include "run_cli.h"
+#include "cli/run_cli.h"
 
 #include <iostream>
 #include <string>

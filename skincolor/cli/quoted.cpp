@@ -1,4 +1,4 @@
-#include "quoted.h"
+#include "cli/quoted.h"
 
 std::string quoted(const std::string& text)
 {

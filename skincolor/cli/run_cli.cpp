@@ -1,11 +1,11 @@
-#include "run_cli.h"
+#include "cli/run_cli.h"
 
-#include "arguments.h"
-#include "batch_file.h"
-#include "expected_outputs.h"
-#include "help_text.h"
-#include "quoted.h"
-#include "template_check.h"
+#include "cli/arguments.h"
+#include "cli/batch_file.h"
+#include "cli/expected_outputs.h"
+#include "cli/help_text.h"
+#include "cli/quoted.h"
+#include "cli/template_check.h"
 #include "driver/generate_skin.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "template_check.h"
+#include "cli/template_check.h"
 
 namespace {
 

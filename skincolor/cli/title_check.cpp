@@ -1,6 +1,6 @@
-#include "title_check.h"
+#include "cli/title_check.h"
 
-#include "quoted.h"
+#include "cli/quoted.h"
 #include "driver/skin_texts.h"
 
 std::string titleProblem(const std::string& title)

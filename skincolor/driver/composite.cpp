@@ -1,6 +1,6 @@
-#include "composite.h"
+#include "driver/composite.h"
 
-#include "../paint/pixel_writer.h"
+#include "paint/pixel_writer.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "generate_skin.h"
+#include "driver/generate_skin.h"
 
-#include "composite.h"
-#include "icon_mask.h"
-#include "skin_texts.h"
-#include "../paint/icon_tile.h"
-#include "../paint/message_window.h"
-#include "../paint/palette.h"
-#include "../paint/pixel_writer.h"
+#include "driver/composite.h"
+#include "driver/icon_mask.h"
+#include "driver/skin_texts.h"
+#include "paint/icon_tile.h"
+#include "paint/message_window.h"
+#include "paint/palette.h"
+#include "paint/pixel_writer.h"
 
 #include <fstream>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "icon_mask.h"
+#include "driver/icon_mask.h"
 
 // The icon bar as runs of 3-byte units, walked from byte 0 of the file: the
 // first 226 background units cover the 18 header units and the bottom rows.

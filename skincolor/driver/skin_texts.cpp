@@ -1,4 +1,4 @@
-#include "skin_texts.h"
+#include "driver/skin_texts.h"
 
 #include <cstring>
 

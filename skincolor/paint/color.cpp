@@ -1,4 +1,4 @@
-#include "color.h"
+#include "paint/color.h"
 
 #include <climits>
 #include <cstdint>

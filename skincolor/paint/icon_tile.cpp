@@ -1,9 +1,9 @@
-#include "icon_tile.h"
+#include "paint/icon_tile.h"
 
-#include "icon_tile_runs.h"
-#include "palette.h"
-#include "pixel_writer.h"
-#include "primitives.h"
+#include "paint/icon_tile_runs.h"
+#include "paint/palette.h"
+#include "paint/pixel_writer.h"
+#include "paint/primitives.h"
 
 namespace {
 

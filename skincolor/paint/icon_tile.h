@@ -2,7 +2,7 @@
 // color with the end of a fore and back bar behind it.
 #pragma once
 
-#include "color.h"
+#include "paint/color.h"
 
 #include <ostream>
 

@@ -16,7 +16,7 @@
 // 0.090909 and 0.09090909, or 0.246 and 0.247, are different on purpose.
 #pragma once
 
-#include "color.h"
+#include "paint/color.h"
 
 namespace iconTile {
 

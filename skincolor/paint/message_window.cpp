@@ -1,8 +1,8 @@
-#include "message_window.h"
+#include "paint/message_window.h"
 
-#include "message_window_rows.h"
-#include "pixel_writer.h"
-#include "primitives.h"
+#include "paint/message_window_rows.h"
+#include "paint/pixel_writer.h"
+#include "paint/primitives.h"
 
 namespace messageWindow {
 namespace {

@@ -1,7 +1,7 @@
 // The 185 x 117 message window picture, painted in the run's colors.
 #pragma once
 
-#include "palette.h"
+#include "paint/palette.h"
 
 #include <ostream>
 

@@ -6,7 +6,7 @@
 // row's items. Every row is 185 pixels once the seams' pixels are counted in.
 #pragma once
 
-#include "palette.h"
+#include "paint/palette.h"
 
 #include <ostream>
 #include <vector>

@@ -1,7 +1,7 @@
 // The twelve named colors of a run, derived from the user's fore and back.
 #pragma once
 
-#include "color.h"
+#include "paint/color.h"
 
 struct Palette {
     Rgb black;

@@ -1,4 +1,4 @@
-#include "pixel_writer.h"
+#include "paint/pixel_writer.h"
 
 namespace {
 

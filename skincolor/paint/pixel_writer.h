@@ -5,7 +5,7 @@
 // the cost of one put per byte, and no image is ever held in memory.
 #pragma once
 
-#include "color.h"
+#include "paint/color.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
-#include "primitives.h"
+#include "paint/primitives.h"
 
-#include "palette.h"
-#include "pixel_writer.h"
+#include "paint/palette.h"
+#include "paint/pixel_writer.h"
 
 // The loops below accumulate their weights by repeated double addition, as
 // written; a few of the accumulated values differ from the nearest double to

@@ -4,7 +4,7 @@
 // black, white, key color and gray ramp pixels go through putRawPixels.
 #pragma once
 
-#include "color.h"
+#include "paint/color.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "color_dialog.h"
+#include "ui/color_dialog.h"
 
-#include "dialog_ids.h"
-#include "read_channel.h"
-#include "../driver/generate_skin.h"
+#include "ui/dialog_ids.h"
+#include "ui/read_channel.h"
+#include "driver/generate_skin.h"
 
 #include <string>
 

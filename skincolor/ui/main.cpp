@@ -1,6 +1,6 @@
 // Entry point of the dialog program. The command line and the environment
 // are not used.
-#include "color_dialog.h"
+#include "ui/color_dialog.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

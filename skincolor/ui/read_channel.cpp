@@ -1,6 +1,6 @@
-#include "read_channel.h"
+#include "ui/read_channel.h"
 
-#include "../paint/color.h"
+#include "paint/color.h"
 
 #include <charconv>
 #include <climits>

@@ -5,8 +5,8 @@
 //
 // The paths are the host's (Unix) paths. Runs in a scratch directory of its
 // own: the host's log and ready marker and the "launch" directory go there.
-#include "child_process.h"
-#include "texts.h"
+#include "support/child_process.h"
+#include "brelmo/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "command_line.h"
-#include "run_brelmo.h"
-#include "texts.h"
+#include "brelmo/command_line.h"
+#include "brelmo/run_brelmo.h"
+#include "brelmo/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "options.h"
-#include "texts.h"
+#include "brelmo/options.h"
+#include "brelmo/texts.h"
 
 #include <gtest/gtest.h>
 

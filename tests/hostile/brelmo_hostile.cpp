@@ -9,8 +9,8 @@
 //
 // The paths are the host's (Unix) paths. Runs in a scratch directory: the
 // stand-in's log and ready marker go there, Brelmo runs in "cwd" below it.
-#include "child_process.h"
-#include "texts.h"
+#include "support/child_process.h"
+#include "brelmo/texts.h"
 
 #include <gtest/gtest.h>
 

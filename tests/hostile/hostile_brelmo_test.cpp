@@ -2,9 +2,9 @@
 // cut off inside a quote, holding control and high bytes, and as long as a
 // command line gets. Each is taken apart as the tool's rules say and ends
 // with the help, the error box or a quiet run, never anything else.
-#include "command_line.h"
-#include "run_brelmo.h"
-#include "texts.h"
+#include "brelmo/command_line.h"
+#include "brelmo/run_brelmo.h"
+#include "brelmo/texts.h"
 
 #include <gtest/gtest.h>
 

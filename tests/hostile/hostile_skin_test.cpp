@@ -3,7 +3,7 @@
 // in a skin folder that has a sibling folder and a file beside it; whatever
 // happens, only the run's own outputs in the skin folder may appear or
 // change, and what is written is exactly what the failure rules give.
-#include "read_only.h"
+#include "support/read_only.h"
 
 #include "driver/generate_skin.h"
 #include "driver/icon_mask.h"

@@ -1,4 +1,4 @@
-#include "bitmap_file.h"
+#include "sample_skin/bitmap_file.h"
 
 #include <cstdint>
 

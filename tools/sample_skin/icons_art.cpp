@@ -1,6 +1,6 @@
-#include "icons_art.h"
+#include "sample_skin/icons_art.h"
 
-#include "bitmap_file.h"
+#include "sample_skin/bitmap_file.h"
 #include "driver/icon_mask.h"
 
 #include <vector>

@@ -2,8 +2,8 @@
 // into a folder (examples/sample-skin in the repository).
 //
 //   make_sample_skin DIR
-#include "icons_art.h"
-#include "message_base_art.h"
+#include "sample_skin/icons_art.h"
+#include "sample_skin/message_base_art.h"
 
 #include <fstream>
 #include <iostream>

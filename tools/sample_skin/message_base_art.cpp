@@ -1,6 +1,6 @@
-#include "message_base_art.h"
+#include "sample_skin/message_base_art.h"
 
-#include "bitmap_file.h"
+#include "sample_skin/bitmap_file.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "read_only.h"
+#include "support/read_only.h"
 
 #include <filesystem>
 #include <fstream>
