@@ -8,6 +8,7 @@
 // TMPDIR=/dev/shm the disk drops out and only the program's own work and the
 // file system calls remain.
 #include "driver/generate_skin.h"
+#include "driver/skin_files.h"
 #include "paint/pixel_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +28,9 @@ namespace {
 
 const char title[] = "Ocean";
 
+// The three bitmaps of one run.
+const int bitmapBytes = messageWindowSize + 2 * iconStripSize;
+
 // A temporary skin folder holding the sample skin's templates.
 struct SkinFolder {
     fs::path path;
@@ -35,7 +39,7 @@ struct SkinFolder {
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         path = fs::temp_directory_path() / ("skintools-bench-" + std::to_string(stamp));
         fs::create_directories(path);
-        for (const char* name : {"message-base.bmp", "icons.bmp"})
+        for (const char* name : {messageBaseName, iconsTemplateName})
             fs::copy_file(fs::path(SKIN_SAMPLE_SKIN_DIR) / name, path / name);
     }
     ~SkinFolder()
@@ -68,8 +72,8 @@ const std::vector<OutputFile>& outputs()
     if (files.empty()) {
         generate();
         const std::string t = title;
-        for (const std::string& name : {"message-window-" + t + ".bmp", std::string("required-background.bmp"),
-                                        t + ".bat", t + ".xml", "icons-" + t + ".bmp"}) {
+        for (const std::string& name : {messageWindowName(t), std::string(iconStripName), batchFileName(t),
+                                        xmlFileName(t), iconBarName(t)}) {
             const std::string path = (skinFolder().path / name).string();
             std::ifstream in(path, std::ios::binary);
             files.push_back({path, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
@@ -82,7 +86,7 @@ void generateSkinRun(benchmark::State& state)
 {
     for (auto _ : state)
         generate();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (65106 + 20118 + 20118));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
 }
 
 void floorRun(benchmark::State& state)
@@ -94,7 +98,7 @@ void floorRun(benchmark::State& state)
             out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (65106 + 20118 + 20118));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
 }
 
 // Where the time goes, piece by piece. Compositing reads both inputs in
@@ -104,12 +108,12 @@ template <bool throughBuffer>
 void compositingReads(benchmark::State& state)
 {
     outputs();
-    const std::string background = (skinFolder().path / "required-background.bmp").string();
-    const std::string icons = (skinFolder().path / "icons.bmp").string();
+    const std::string background = (skinFolder().path / iconStripName).string();
+    const std::string icons = (skinFolder().path / iconsTemplateName).string();
     for (auto _ : state) {
         std::ifstream inputs[2] = {std::ifstream(background, std::ios::binary), std::ifstream(icons, std::ios::binary)};
         char unit[3];
-        for (int i = 0; i < 6706; ++i) {
+        for (int i = 0; i < iconStripSize / bytesPerPixel; ++i) {
             for (std::ifstream& input : inputs) {
                 if (throughBuffer)
                     input.rdbuf()->sgetn(unit, 3);
@@ -127,7 +131,7 @@ void compositingReads(benchmark::State& state)
 template <bool checked>
 void bytePuts(benchmark::State& state)
 {
-    const int count = 65106 + 20118 + 20118;
+    const int count = bitmapBytes;
     const std::string path = (skinFolder().path / "puts.bin").string();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@
 //     sibling folder, not in the process's working directory.
 #include "fuzz/fuzz_support.h"
 #include "driver/generate_skin.h"
+#include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "ui/read_channel.h"
 
@@ -26,10 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const size_t messageWindowSize = 65106;
-const size_t stripSize = 20118;
-const size_t messageHeaderCopy = 670;
-const size_t iconsHeaderCopy = 54;
 const size_t longestName = 255; // one name in a Linux folder
 const char unrelatedName[] = "other.bmp";
 const char unrelatedBytes[] = "not a skin file";
@@ -134,9 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string messageBase = hasMessageBase ? templateBytes(in, messageBaseLength, 700) : std::string();
     const std::string icons = hasIcons ? templateBytes(in, iconsLength, 100) : std::string();
 
-    const std::string windowName = "message-window-" + title + ".bmp";
-    const std::string iconBarName = "icons-" + title + ".bmp";
-    const std::string titled[] = {windowName, iconBarName, title + ".bat", title + ".xml"};
+    const std::string windowName = messageWindowName(title);
+    const std::string barName = iconBarName(title);
+    const std::string batchName = batchFileName(title), xmlName = xmlFileName(title);
+    const std::string titled[] = {windowName, barName, batchName, xmlName};
     // A titled output is written when the title can name files and the name
     // fits a folder entry; each name on its own, as the system refuses each.
     const bool plain = isPlainFileNameComponent(title);
@@ -144,13 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::set<std::string> before;
     if (hasMessageBase)
-        writeAll(s.skin / "message-base.bmp", messageBase);
+        writeAll(s.skin / messageBaseName, messageBase);
     if (hasIcons)
-        writeAll(s.skin / "icons.bmp", icons);
+        writeAll(s.skin / iconsTemplateName, icons);
     writeAll(s.skin / unrelatedName, unrelatedBytes);
     if (earlierOutputs) {
         const std::string stale = in.take(in.byte());
-        writeAll(s.skin / "required-background.bmp", stale);
+        writeAll(s.skin / iconStripName, stale);
         for (const std::string& name : titled) {
             if (writes(name))
                 writeAll(s.skin / name, stale);
@@ -166,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(fs::is_empty(s.sibling), "a file in the sibling folder");
     require(fs::is_empty(s.cwd), "a file in the working directory");
     std::set<std::string> expected = before;
-    expected.insert("required-background.bmp");
+    expected.insert(iconStripName);
     for (const std::string& name : titled) {
         if (writes(name))
             expected.insert(name);
@@ -175,30 +173,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     require(readAll(s.skin / unrelatedName) == unrelatedBytes, "an unrelated file changed");
     if (hasMessageBase)
-        require(readAll(s.skin / "message-base.bmp") == messageBase, "message-base.bmp changed");
+        require(readAll(s.skin / messageBaseName) == messageBase, "message-base.bmp changed");
     if (hasIcons)
-        require(readAll(s.skin / "icons.bmp") == icons, "icons.bmp changed");
+        require(readAll(s.skin / iconsTemplateName) == icons, "icons.bmp changed");
 
-    const std::string strip = readAll(s.skin / "required-background.bmp");
-    require(strip.size() == stripSize, "required-background.bmp is " + std::to_string(strip.size()) + " bytes");
+    const std::string strip = readAll(s.skin / iconStripName);
+    require(strip.size() == static_cast<size_t>(iconStripSize), "required-background.bmp is " + std::to_string(strip.size()) + " bytes");
     require(strip.compare(0, iconsHeaderCopy, headerRegion(icons, iconsHeaderCopy)) == 0,
             "the strip's header is not the icons template's, zero-filled");
 
     if (writes(windowName)) {
         const std::string window = readAll(s.skin / windowName);
-        require(window.size() == messageWindowSize, "the message window is " + std::to_string(window.size()) + " bytes");
+        require(window.size() == static_cast<size_t>(messageWindowSize), "the message window is " + std::to_string(window.size()) + " bytes");
         require(window.compare(0, messageHeaderCopy, headerRegion(messageBase, messageHeaderCopy)) == 0,
-                "the message window's first 670 bytes are not the template's, zero-filled");
+                "the message window's header copy is not the template's, zero-filled");
     }
-    if (writes(iconBarName)) {
-        const std::string bar = readAll(s.skin / iconBarName);
-        require(bar.size() == stripSize, "the icon bar is " + std::to_string(bar.size()) + " bytes");
+    if (writes(barName)) {
+        const std::string bar = readAll(s.skin / barName);
+        require(bar.size() == static_cast<size_t>(iconStripSize), "the icon bar is " + std::to_string(bar.size()) + " bytes");
         require(bar.compare(0, iconsHeaderCopy, strip, 0, iconsHeaderCopy) == 0,
                 "the icon bar's header is not the strip's");
     }
-    if (writes(title + ".bat"))
-        require(readAll(s.skin / (title + ".bat")) == batchText(title), "the batch file holds other text");
-    if (writes(title + ".xml"))
-        require(readAll(s.skin / (title + ".xml")) == xmlText(title), "the XML fragment holds other text");
+    if (writes(batchName))
+        require(readAll(s.skin / batchName) == batchText(title), "the batch file holds other text");
+    if (writes(xmlName))
+        require(readAll(s.skin / xmlName) == xmlText(title), "the XML fragment holds other text");
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "cli/quoted.h"
 #include "cli/template_check.h"
 #include "driver/generate_skin.h"
+#include "driver/skin_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -75,8 +76,8 @@ bool templateIsUsable(const std::string& path, TemplateCheck check, std::ostream
 
 bool templatesAreUsable(const std::string& folder, std::ostream& err)
 {
-    const bool messageBase = templateIsUsable(inFolder(folder, "message-base.bmp"), messageBaseProblem, err);
-    const bool icons = templateIsUsable(inFolder(folder, "icons.bmp"), iconsProblem, err);
+    const bool messageBase = templateIsUsable(inFolder(folder, messageBaseName), messageBaseProblem, err);
+    const bool icons = templateIsUsable(inFolder(folder, iconsTemplateName), iconsProblem, err);
     return messageBase && icons;
 }
 

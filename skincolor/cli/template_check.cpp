@@ -1,9 +1,8 @@
 #include "cli/template_check.h"
 
-namespace {
+#include "driver/skin_files.h"
 
-const std::uintmax_t messageBaseMinimumSize = 670; // header, bottom row, 20 pixels of row 1
-const std::uintmax_t iconsSize = 20118;            // header and 209 rows of 96 bytes
+namespace {
 
 // The header fields, little-endian at their fixed offsets.
 struct BitmapHeader {
@@ -62,7 +61,8 @@ std::string formatProblem(const std::string& head, std::uintmax_t fileSize, Bitm
     if (header.infoSize != 40)
         return "has a " + text(header.infoSize) + "-byte information header; it must be the 40-byte one";
     if (header.pixelOffset != bitmapHeaderBytes)
-        return "has its pixels at offset " + text(header.pixelOffset) + "; they must start at byte 54";
+        return "has its pixels at offset " + text(header.pixelOffset) + "; they must start at byte " +
+               text(bitmapHeaderBytes);
     if (header.planes != 1)
         return "declares " + text(header.planes) + " planes; it must declare 1";
     if (header.bitsPerPixel != 24)
@@ -86,13 +86,14 @@ std::string messageBaseProblem(const std::string& head, std::uintmax_t fileSize)
     std::string problem = formatProblem(head, fileSize, header);
     if (!problem.empty())
         return problem;
-    if (header.width == 185 && header.height == -117)
+    if (header.width == messageWindowWidth && header.height == -messageWindowHeight)
         return topDownProblem(header.height);
-    if (header.width != 185 || header.height != 117)
-        return "is " + text(header.width) + " x " + text(header.height) + " pixels; it must be 185 x 117";
-    if (fileSize < messageBaseMinimumSize)
-        return "is " + std::to_string(fileSize) +
-               " bytes; it must hold at least 670 (the header, the bottom row and 20 pixels of the next)";
+    if (header.width != messageWindowWidth || header.height != messageWindowHeight)
+        return "is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
+               text(messageWindowWidth) + " x " + text(messageWindowHeight);
+    if (fileSize < static_cast<std::uintmax_t>(messageHeaderCopy))
+        return "is " + std::to_string(fileSize) + " bytes; it must hold at least " + text(messageHeaderCopy) +
+               " (the header, the bottom row and " + text(messageCopiedPixels) + " pixels of the next)";
     return std::string();
 }
 
@@ -102,14 +103,16 @@ std::string iconsProblem(const std::string& head, std::uintmax_t fileSize)
     std::string problem = formatProblem(head, fileSize, header);
     if (!problem.empty())
         return problem;
-    const bool widthFits = header.width == 32 || header.width == 31;
-    if (widthFits && header.height == -209)
+    const bool widthFits = header.width == iconUnitsPerRow || header.width == iconPaddedWidth;
+    if (widthFits && header.height == -iconStripRows)
         return topDownProblem(header.height);
-    if (!widthFits || header.height != 209)
-        return "is " + text(header.width) + " x " + text(header.height) +
-               " pixels; it must be 32 x 209 (or 31 x 209 with 3 pad bytes a row)";
-    if (fileSize != iconsSize)
-        return "is " + std::to_string(fileSize) +
-               " bytes; it must be exactly 20118 (the header and 209 rows of 96 bytes)";
+    if (!widthFits || header.height != iconStripRows)
+        return "is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
+               text(iconUnitsPerRow) + " x " + text(iconStripRows) + " (or " + text(iconPaddedWidth) + " x " +
+               text(iconStripRows) + " with " + text(iconRowBytes - iconPaddedWidth * bytesPerPixel) +
+               " pad bytes a row)";
+    if (fileSize != static_cast<std::uintmax_t>(iconStripSize))
+        return "is " + std::to_string(fileSize) + " bytes; it must be exactly " + text(iconStripSize) +
+               " (the header and " + text(iconStripRows) + " rows of " + text(iconRowBytes) + " bytes)";
     return std::string();
 }

@@ -1,6 +1,7 @@
 #include "cli/title_check.h"
 
 #include "cli/quoted.h"
+#include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
 std::string titleProblem(const std::string& title)

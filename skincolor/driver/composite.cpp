@@ -1,10 +1,11 @@
 #include "driver/composite.h"
 
+#include "driver/skin_files.h"
 #include "paint/pixel_writer.h"
 
 namespace {
 
-const int unitSize = 3;
+const int unitSize = bytesPerPixel; // the icon bar is handled in 3-byte units
 
 // A read that finds fewer than 3 bytes leaves the bytes it found at the start
 // of `unit` and the rest as it was, and marks the input failed, so every later

@@ -2,6 +2,7 @@
 
 #include "driver/composite.h"
 #include "driver/icon_mask.h"
+#include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "paint/icon_tile.h"
 #include "paint/message_window.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-const int messageHeaderCopy = 670; // header, bottom row, 20 pixels of row 1
-const int iconsHeaderCopy = 54;
-const int tileCount = 7;
-const int separatorPixels = 32;
-
 // A titled output whose title could leave the folder is never opened: its
 // stream stays failed, exactly as for a name the system refuses.
 void openForWriting(std::ofstream& file, const std::string& path, bool allowed)
@@ -32,9 +28,10 @@ void openForWriting(std::ofstream& file, const std::string& path, bool allowed)
         file.setstate(std::ios::failbit);
 }
 
-// Copies the first `count` bytes of the template. What a missing or short
-// template cannot supply is written as zero bytes, so the painted pixels
-// after the copy keep their offsets.
+// Copies the first `count` bytes of the template (at most the message
+// window's copy, the longer one). What a missing or short template cannot
+// supply is written as zero bytes, so the painted pixels after the copy keep
+// their offsets.
 void copyHeader(std::ifstream& from, std::ofstream& to, int count)
 {
     char buffer[messageHeaderCopy] = {};
@@ -56,16 +53,16 @@ void generateSkinIn(const std::string& folder,
 
     // Message window.
     std::ofstream messageWindow;
-    openForWriting(messageWindow, prefix + "message-window-" + title + ".bmp", titleAllowed);
-    std::ifstream messageBase(prefix + "message-base.bmp", std::ios::binary);
+    openForWriting(messageWindow, prefix + messageWindowName(title), titleAllowed);
+    std::ifstream messageBase(prefix + messageBaseName, std::ios::binary);
     copyHeader(messageBase, messageWindow, messageHeaderCopy);
     paintMessageWindow(messageWindow, palette);
 
     // Background strip: seven tiles with a key color row between them.
     {
         std::ofstream strip;
-        openForWriting(strip, prefix + "required-background.bmp", true);
-        std::ifstream icons(prefix + "icons.bmp", std::ios::binary);
+        openForWriting(strip, prefix + iconStripName, true);
+        std::ifstream icons(prefix + iconsTemplateName, std::ios::binary);
         copyHeader(icons, strip, iconsHeaderCopy);
         for (int tile = 0; tile < tileCount; ++tile) {
             paintIconTile(strip, palette.fore, palette.back);
@@ -81,18 +78,18 @@ void generateSkinIn(const std::string& folder,
     {
         const std::string batch = batchText(title);
         std::ofstream batchFile;
-        openForWriting(batchFile, prefix + title + ".bat", titleAllowed);
-        openForWriting(xml, prefix + title + ".xml", titleAllowed);
+        openForWriting(batchFile, prefix + batchFileName(title), titleAllowed);
+        openForWriting(xml, prefix + xmlFileName(title), titleAllowed);
         batchFile << batch;
         batchFile.close();
     }
     xml << xmlText(title);
 
     // Icon bar: the template's glyphs over the strip just written.
-    std::ifstream background(prefix + "required-background.bmp", std::ios::binary);
-    std::ifstream icons(prefix + "icons.bmp", std::ios::binary);
+    std::ifstream background(prefix + iconStripName, std::ios::binary);
+    std::ifstream icons(prefix + iconsTemplateName, std::ios::binary);
     std::ofstream iconBar;
-    openForWriting(iconBar, prefix + "icons-" + title + ".bmp", titleAllowed);
+    openForWriting(iconBar, prefix + iconBarName(title), titleAllowed);
     for (const MaskRun& run : iconMaskRuns)
         compositeRun(iconBar, background, icons, run.backgroundCount, run.iconCount);
 

@@ -1,5 +1,7 @@
 #include "driver/skin_texts.h"
 
+#include "driver/skin_files.h"
+
 #include <cstring>
 
 namespace {
@@ -36,15 +38,10 @@ std::string percentDoubled(const std::string& text)
 
 } // namespace
 
-// Windows takes these names as devices whatever follows the first dot (and
-// blanks before it): "CON.bat" is the console, "LPT1.xml" a printer port.
+// The part before the first dot, without the blanks that end it, in capitals,
+// is what Windows compares with its device names.
 bool isDeviceName(const std::string& title)
 {
-    static const char* const devices[] = {
-        "CON", "PRN", "AUX", "NUL",
-        "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
-        "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
-    };
     std::string base = title.substr(0, title.find('.'));
     while (!base.empty() && base.back() == ' ')
         base.pop_back();
@@ -52,7 +49,7 @@ bool isDeviceName(const std::string& title)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     }
-    for (const char* device : devices) {
+    for (const char* device : deviceNames) {
         if (base == device)
             return true;
     }
@@ -72,13 +69,13 @@ bool isPlainFileNameComponent(const std::string& title)
 std::string batchText(const std::string& title)
 {
     return std::string("cd Color") + lineBreak +
-           "copy \"" + percentDoubled(title) + ".xml\" files.xml" + lineBreak +
+           "copy \"" + xmlFileName(percentDoubled(title)) + "\" files.xml" + lineBreak +
            "exit";
 }
 
 std::string xmlText(const std::string& title)
 {
     std::string name = xmlEscaped(title);
-    return "<bitmap name=\"window\" file=\"Imagez/message-window-" + name + ".bmp\"/>" + lineBreak +
-           "<bitmap name=\"upperleft\" file=\"Imagez/icons-" + name + ".bmp\"/>" + lineBreak;
+    return "<bitmap name=\"window\" file=\"Imagez/" + messageWindowName(name) + "\"/>" + lineBreak +
+           "<bitmap name=\"upperleft\" file=\"Imagez/" + iconBarName(name) + "\"/>" + lineBreak;
 }

@@ -3,13 +3,15 @@
 #include "ui/dialog_ids.h"
 #include "ui/read_channel.h"
 #include "driver/generate_skin.h"
+#include "driver/skin_files.h"
 
 #include <string>
 
 namespace {
 
-// Both buffers hold at most 63 characters and the terminating zero.
-const int fieldBufferSize = 64;
+// Both buffers hold as many characters as the title may have, and the
+// terminating zero.
+const int fieldBufferSize = maxTitleBytes + 1;
 
 int readChannelField(HWND dialog, int id, char (&buffer)[fieldBufferSize])
 {

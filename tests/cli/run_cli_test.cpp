@@ -109,7 +109,7 @@ TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
     EXPECT_EQ("skincolor-cli: " + lists.file("missing.txt") + ": not found\n", err);
 
     writeFile(skin.file("icons.bmp"), iconsTemplate().substr(0, 20000));
-    writeFile(skin.file("message-base.bmp"), bitmapHeader(185, 117, 65106, 65052).substr(0, 40));
+    writeFile(skin.file("message-base.bmp"), bitmapHeader(185, 117).substr(0, 40));
     EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
     EXPECT_EQ("skincolor-cli: " + shown("message-base.bmp") + ": is 40 bytes, too short for a bitmap header\n"
               "skincolor-cli: " + shown("icons.bmp") +

@@ -17,8 +17,8 @@ std::string withField(std::string header, int offset, int bytes, long long value
     return header;
 }
 
-const std::string messageHeader = bitmapHeader(185, 117, 65106, 65052);
-const std::string iconsHeader = bitmapHeader(32, 209, 20118, 20064);
+const std::string messageHeader = bitmapHeader(185, 117);
+const std::string iconsHeader = bitmapHeader(32, 209);
 
 struct TemplateCase {
     const char* what;
@@ -63,7 +63,7 @@ TEST(IconsProblem, TakesBothDeclaredWidthsAndOnlyTheExactSize)
     const std::string geometry = " pixels; it must be 32 x 209 (or 31 x 209 with 3 pad bytes a row)";
     const TemplateCase cases[] = {
         {"32 wide", iconsHeader, 20118, ""},
-        {"31 wide with pad bytes", bitmapHeader(31, 209, 20118, 20064), 20118, ""},
+        {"31 wide with pad bytes", bitmapHeader(31, 209), 20118, ""},
         {"one byte short", iconsHeader, 20117, "is 20117" + sizeProblem},
         {"one byte long", iconsHeader, 20119, "is 20119" + sizeProblem},
         {"30 wide", withField(iconsHeader, 18, 4, 30), 20118, "is 30 x 209" + geometry},

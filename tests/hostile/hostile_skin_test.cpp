@@ -7,6 +7,7 @@
 
 #include "driver/generate_skin.h"
 #include "driver/icon_mask.h"
+#include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "paint/icon_tile.h"
 #include "paint/message_window.h"
@@ -31,9 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const size_t messageHeaderCopy = 670;
-const size_t iconsHeaderCopy = 54;
 
 // Every entry below a folder: files by their bytes, folders as "/".
 using Snapshot = std::map<std::string, std::string>;
@@ -293,8 +291,8 @@ TEST_F(Hostile, ExtremeChannelValuesPaintWithoutUndefinedBehaviour)
 TEST_F(Hostile, BrokenTemplatesLeaveTheFixedSizesAndZeroFilledHeaders)
 {
     std::string wrongMessageBase = messageBase, wrongIcons = icons;
-    const std::string otherMessageHeader = bitmapHeader(184, 118, 65106, 65052);
-    const std::string otherIconsHeader = bitmapHeader(64, 100, 20118, 20064);
+    const std::string otherMessageHeader = bitmapHeader(184, 118);
+    const std::string otherIconsHeader = bitmapHeader(64, 100);
     wrongMessageBase.replace(0, 54, otherMessageHeader);
     wrongIcons.replace(0, 54, otherIconsHeader);
     const std::string longMessageBase = messageBase + std::string(40000, 'm');

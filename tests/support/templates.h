@@ -2,10 +2,9 @@
 // deterministic pattern so copied regions can be told from painted ones.
 #pragma once
 
-#include <string>
+#include "sample_skin/bitmap_file.h" // bitmapHeader
 
-// Header (54 bytes) of an uncompressed bottom-up 24-bit bitmap.
-std::string bitmapHeader(int width, int height, int fileSize, int pixelBytes);
+#include <string>
 
 // 185 x 117, 65,106 bytes.
 std::string messageBaseTemplate(int seed = 1);

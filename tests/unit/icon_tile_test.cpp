@@ -1,5 +1,6 @@
 #include "paint/icon_tile.h"
 
+#include "driver/skin_files.h"
 #include "paint/icon_tile_runs.h"
 #include "support/bytes.h"
 
@@ -9,8 +10,7 @@
 
 namespace {
 
-const int rowBytes = 96;
-const int tileBytes = 2784;
+const int rowBytes = iconRowBytes;
 const Pixel keyPixel = {255, 0, 255};
 
 std::string tileOf(Rgb fore, Rgb back)

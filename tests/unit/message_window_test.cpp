@@ -1,5 +1,6 @@
 #include "paint/message_window.h"
 
+#include "driver/skin_files.h"
 #include "paint/message_window_rows.h"
 #include "paint/palette.h"
 #include "support/bytes.h"
@@ -16,13 +17,12 @@ using Channels = std::vector<int>; // red, green, blue
 const Rgb defaultFore = {128, 128, 128};
 const Rgb defaultBack = {78, 78, 78};
 
-const int width = 185;
-const int height = 117;
-const size_t rowStride = 556;
-const size_t headerSize = 54;
+const int width = messageWindowWidth;
+const int height = messageWindowHeight;
+const size_t headerSize = bitmapHeaderBytes;
 // The painter starts after the template's header, row 0 and x 0 to 19 of
 // row 1.
-const size_t copiedBytes = 670;
+const size_t copiedBytes = messageHeaderCopy;
 
 std::string paintedWindow(Rgb fore, Rgb back)
 {

@@ -1,10 +1,12 @@
 #include "sample_skin/bitmap_file.h"
 
+#include "driver/skin_files.h"
+
 #include <cstdint>
 
 namespace {
 
-const int headerBytes = 54;
+const std::uint32_t headerBytes = bitmapHeaderBytes;
 
 // Field sizes and values of the header, in file order.
 void putLittleEndian(std::string& out, std::uint32_t value, int bytes)

@@ -2,15 +2,16 @@
 
 #include "sample_skin/bitmap_file.h"
 #include "driver/icon_mask.h"
+#include "driver/skin_files.h"
 
 #include <vector>
 
 namespace {
 
-const int width = 32;
-const int height = 209;
-const int headerUnits = 18; // the 54 header bytes, as 3-byte units
-const int tileRows = 30;    // a tile of 29 rows and its separator row
+const int width = iconUnitsPerRow;
+const int height = iconStripRows;
+const int headerUnits = bitmapHeaderBytes / bytesPerPixel; // the header, as 3-byte units
+const int tileStep = tileRows + 1; // a tile and its separator row
 const int glyphFirstRow = 6; // glyph rows within a tile, bottom to top
 const int glyphLastRow = 21;
 
@@ -70,7 +71,7 @@ Color glyphColor(const Mask& glyph, int row, int column)
         return shadow;
     if (!isGlyph(glyph, row + 1, column) || !isGlyph(glyph, row, column - 1))
         return highlight;
-    return bodyByRow[glyphLastRow - row % tileRows];
+    return bodyByRow[glyphLastRow - row % tileStep];
 }
 
 } // namespace

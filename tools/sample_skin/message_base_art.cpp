@@ -1,14 +1,15 @@
 #include "sample_skin/message_base_art.h"
 
 #include "sample_skin/bitmap_file.h"
+#include "driver/skin_files.h"
 
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
-const int width = 185;
-const int height = 117;
+const int width = messageWindowWidth;
+const int height = messageWindowHeight;
 
 // The template's colors, by letter. None has a channel of 10, which the
 // host reads specially.

@@ -1,0 +1,74 @@
+// The facts of a skin's files, each written once: the names of the templates
+// and of the outputs, the geometry of the two bitmaps, the sizes and header
+// copies that follow from it, the longest title and the names Windows keeps
+// for devices. The generator, the command line's checks, the tests, the
+// fuzzers and the benchmark all take them from here.
+#pragma once
+
+#include <string>
+
+// Both templates are uncompressed 24-bit bitmaps: a 14-byte file header and
+// a 40-byte information header, the pixels right after them, bottom row first.
+constexpr int bitmapHeaderBytes = 54;
+constexpr int bytesPerPixel = 3; // blue, green, red
+
+// The message window: 185 x 117 pixels, each row padded by one byte.
+constexpr int messageWindowWidth = 185;
+constexpr int messageWindowHeight = 117;
+constexpr int rowStride = messageWindowWidth * bytesPerPixel + 1; // 556
+constexpr int messageWindowSize = bitmapHeaderBytes + messageWindowHeight * rowStride; // 65,106
+
+// The message window keeps the template's header, its bottom row and the
+// first 20 pixels of the next row; painting goes on from there.
+constexpr int messageCopiedPixels = 20;
+constexpr int messageHeaderCopy = bitmapHeaderBytes + rowStride + messageCopiedPixels * bytesPerPixel; // 670
+
+// The icon strip: seven tiles of 29 rows with a row of key color between
+// them, rows of 32 units of 3 bytes (a template may declare them as 31
+// pixels and 3 pad bytes). The strip and the icon bar keep the icon
+// template's header.
+constexpr int iconUnitsPerRow = 32;
+constexpr int iconPaddedWidth = 31; // the other width a template may declare
+constexpr int iconRowBytes = iconUnitsPerRow * bytesPerPixel; // 96
+constexpr int tileRows = 29;
+constexpr int tileCount = 7;
+constexpr int tileBytes = tileRows * iconRowBytes; // 2,784
+constexpr int separatorPixels = iconUnitsPerRow;   // one row between two tiles
+constexpr int iconStripRows = tileCount * tileRows + (tileCount - 1); // 209
+constexpr int iconStripSize = bitmapHeaderBytes + iconStripRows * iconRowBytes; // 20,118
+constexpr int iconsHeaderCopy = bitmapHeaderBytes;
+
+// What the dialog's title field holds.
+constexpr int maxTitleBytes = 63;
+
+// The templates, read from the skin folder.
+constexpr char messageBaseName[] = "message-base.bmp";
+constexpr char iconsTemplateName[] = "icons.bmp";
+
+// The outputs, in the order the generator writes them. The strip carries no
+// title: every run rewrites it.
+inline std::string messageWindowName(const std::string& title)
+{
+    return "message-window-" + title + ".bmp";
+}
+constexpr char iconStripName[] = "required-background.bmp";
+inline std::string batchFileName(const std::string& title)
+{
+    return title + ".bat";
+}
+inline std::string xmlFileName(const std::string& title)
+{
+    return title + ".xml";
+}
+inline std::string iconBarName(const std::string& title)
+{
+    return "icons-" + title + ".bmp";
+}
+
+// Names Windows takes as devices whatever follows the first dot: "CON.bat"
+// is the console, "LPT1.xml" a printer port.
+constexpr const char* deviceNames[] = {
+    "CON", "PRN", "AUX", "NUL",
+    "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
+    "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+};
