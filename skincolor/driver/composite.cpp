@@ -30,8 +30,7 @@ void readUnit(std::istream& input, unsigned char (&unit)[unitSize])
 
 void writeUnit(std::ostream& output, const unsigned char (&unit)[unitSize])
 {
-    for (unsigned char byte : unit)
-        putByte(output, byte);
+    putRepeated(output, unit, unitSize, 1);
 }
 
 } // namespace

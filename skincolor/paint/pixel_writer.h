@@ -1,4 +1,5 @@
-// The two pixel writers. Every byte of a painted bitmap passes through putByte.
+// The pixel writers and the one sink below them. Every byte of a painted
+// bitmap, the composed icon bar's included, passes through putRepeated.
 //
 // Pixels are three bytes, blue, green, red; a channel outside 0..255 is stored
 // as its low 8 bits. Nothing is buffered here: the stream's own buffer carries
@@ -9,16 +10,31 @@
 
 #include <ostream>
 
-// One byte onto the stream's buffer. A stream in a failed state takes nothing;
-// a byte the buffer cannot store marks the stream bad, so every later put is
-// dropped as well.
-inline void putByte(std::ostream& out, unsigned char byte)
+// The sink: `times` copies of the `count` bytes at `bytes`, one put per byte
+// onto the stream's buffer (nothing when either is 0 or less). A stream in a
+// failed state takes nothing; a byte the buffer cannot store marks the stream
+// bad, so it and every later put are dropped. The state is read once per
+// call: nothing but a refused put changes it, and that ends the call.
+inline void putRepeated(std::ostream& out, const unsigned char* bytes, int count, int times)
 {
     if (!out.good())
         return;
     typedef std::ostream::traits_type Traits;
-    if (Traits::eq_int_type(out.rdbuf()->sputc(static_cast<char>(byte)), Traits::eof()))
-        out.setstate(std::ios::badbit);
+    std::streambuf* buffer = out.rdbuf();
+    for (int copy = 0; copy < times; ++copy) {
+        for (int i = 0; i < count; ++i) {
+            if (Traits::eq_int_type(buffer->sputc(static_cast<char>(bytes[i])), Traits::eof())) {
+                out.setstate(std::ios::badbit);
+                return;
+            }
+        }
+    }
+}
+
+// One byte.
+inline void putByte(std::ostream& out, unsigned char byte)
+{
+    putRepeated(out, &byte, 1, 1);
 }
 
 // n pixels of color, channels unchanged (n <= 0 writes nothing).

@@ -59,25 +59,61 @@ protected:
     }
 };
 
+// Each way a painter puts bytes, seven bytes at a time.
+struct Writer {
+    const char* name;
+    void (*put)(std::ostream&);
+};
+
+const unsigned char sevenBytes[] = {1, 2, 3, 4, 5, 6, 7};
+
+const Writer writers[] = {
+    {"putByte", [](std::ostream& o) { for (unsigned char b : sevenBytes) putByte(o, b); }},
+    {"putRepeated", [](std::ostream& o) { putRepeated(o, sevenBytes, 7, 1); }},
+    {"putRepeated, a run", [](std::ostream& o) { putRepeated(o, sevenBytes, 1, 7); }},
+    {"putRawPixels", [](std::ostream& o) { putRawPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
+    {"putPixels", [](std::ostream& o) { putPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
+};
+
 TEST(PixelWriter, AFailedStreamTakesNothing)
 {
-    std::ostringstream out;
-    out.setstate(std::ios::failbit);
-    putPixels(out, Rgb{1, 2, 3}, 5);
-    EXPECT_EQ("", out.str());
+    for (const Writer& writer : writers) {
+        for (std::ios::iostate state : {std::ios::failbit, std::ios::badbit, std::ios::eofbit}) {
+            LimitedBuffer buffer(100);
+            std::ostream out(&buffer);
+            out.setstate(state);
+            writer.put(out);
+            EXPECT_EQ("", buffer.stored) << writer.name << " in state " << state;
+        }
+    }
 }
 
-TEST(PixelWriter, ARefusedByteMarksTheStreamBadAndDropsTheRest)
+// The refused byte is the fourth one, within a pixel and within a run; the
+// stream stays bad after it, so a buffer that has room again takes nothing
+// from any writer.
+TEST(PixelWriter, ARefusedByteDropsEveryLaterPut)
 {
-    LimitedBuffer buffer(4);
-    std::ostream out(&buffer);
-    putRawPixels(out, Rgb{1, 2, 3}, 2);
-    EXPECT_EQ((Bytes{3, 2, 1, 3}), bytesOf(buffer.stored));
-    EXPECT_TRUE(out.bad());
+    for (const Writer& writer : writers) {
+        const std::string whole = painted(writer.put);
+        LimitedBuffer buffer(3);
+        std::ostream out(&buffer);
+        writer.put(out);
+        EXPECT_EQ(whole.substr(0, 3), buffer.stored) << writer.name;
+        EXPECT_TRUE(out.bad()) << writer.name;
 
-    buffer.room_ = 100; // the buffer would take more now, the stream won't
-    putRawPixels(out, Rgb{1, 2, 3}, 2);
-    EXPECT_EQ(4u, buffer.stored.size());
+        buffer.room_ = 100;
+        for (const Writer& later : writers)
+            later.put(out);
+        EXPECT_EQ(3u, buffer.stored.size()) << writer.name;
+    }
+}
+
+TEST(PixelWriter, ARunRepeatsItsBytes)
+{
+    const unsigned char pair[] = {9, 255};
+    EXPECT_EQ((Bytes{9, 255, 9, 255, 9, 255}), bytesOf(painted([&](std::ostream& o) { putRepeated(o, pair, 2, 3); })));
+    for (int times : {0, -1})
+        EXPECT_EQ("", painted([&](std::ostream& o) { putRepeated(o, pair, 2, times); }));
 }
 
 } // namespace
