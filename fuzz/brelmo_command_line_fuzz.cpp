@@ -1,11 +1,13 @@
 // Brelmo's command line, any bytes: the argument string and the option word
 // against oracles built on the C library (strcspn, strtok), and a whole run
-// against a fake desktop whose windows the first input byte chooses. The
-// calls the run makes are compared with a model of the tool's steps, written
-// here on its own from the option table.
+// against the tests' recording fake on a desktop whose windows the first
+// input byte chooses. The calls the run makes are compared with a model of
+// the tool's steps, written here on its own from the option table.
 #include "fuzz/fuzz_support.h"
 #include "brelmo/command_line.h"
 #include "brelmo/run_brelmo.h"
+#include "brelmo/texts.h"
+#include "tests/support/recording_windows.h"
 
 #include <cstring>
 #include <map>
@@ -15,58 +17,22 @@
 
 namespace {
 
-const Window hostHandle = 1, nextHandle = 9;
-
-// The classes that the desktop may hold, each with its handle.
+// The classes that the desktop may hold, in the order the tool looks them up.
 const char* const classes[] = {"corvane", "icoCorvy", "corvane-icon", "icoCorvane"};
 
-struct Desktop {
+// Which classes have a window; the buddy lists that exist are all visible or
+// all hidden.
+struct Layout {
     bool present[4];
     bool buddyListVisible;
 };
 
-std::string name(Window window)
+Desktop desktopOf(const Layout& layout)
 {
-    return window == noWindow ? std::string("none") : std::to_string(window);
+    const List list = layout.buddyListVisible ? List::visible : List::hidden;
+    auto state = [&](int i) { return layout.present[i] ? list : List::absent; };
+    return Desktop{layout.present[0], state(1), state(2), state(3)};
 }
-
-// Records every call as one line.
-struct FakeWindows : WindowSystem {
-    Desktop desktop;
-    std::vector<std::string> calls;
-
-    explicit FakeWindows(Desktop d) : desktop(d) {}
-
-    Window findTopLevelWindow(const char* className) override
-    {
-        calls.push_back(std::string("find ") + className);
-        for (int i = 0; i < 4; ++i) {
-            if (desktop.present[i] && std::strcmp(className, classes[i]) == 0)
-                return static_cast<Window>(i + 1);
-        }
-        return noWindow;
-    }
-    bool showWindow(Window window, ShowCommand command) override
-    {
-        calls.push_back("show " + name(window) + (command == ShowCommand::hide ? " hide" : " restore"));
-        return window != noWindow && window != hostHandle && desktop.buddyListVisible;
-    }
-    void setForegroundWindow(Window window) override { calls.push_back("foreground " + name(window)); }
-    Window nextWindow(Window window) override
-    {
-        calls.push_back("next " + name(window));
-        return nextHandle;
-    }
-    void sendCommand(Window window, unsigned commandId) override
-    {
-        calls.push_back("send " + name(window) + " " + std::to_string(commandId));
-    }
-    void showMessageBox(const std::string&, const char* title, unsigned style) override
-    {
-        calls.push_back(std::string("box ") + title + " " + std::to_string(style));
-    }
-    void runCommand(const char* command) override { calls.push_back(std::string("run ") + command); }
-};
 
 std::string expectedArguments(const char* commandLine)
 {
@@ -98,50 +64,53 @@ const std::map<std::string, unsigned> commandIds = {
     {"temp", 30006},
 };
 
-int modelRun(const std::string& arguments, const Desktop& desktop, std::vector<std::string>& calls)
+// Windows by their class name, as the fake records them; "none" for none.
+int modelRun(const std::string& arguments, const Layout& desktop, std::vector<std::string>& lookups,
+             std::vector<std::string>& calls)
 {
     const std::string word = expectedWord(arguments);
     if (arguments.empty()) {
-        calls.push_back("box Brelmo Help 64");
+        calls.push_back("box Brelmo Help 64 " + helpText());
         return 0;
     }
-    calls.push_back("find corvane");
-    const Window host = desktop.present[0] ? hostHandle : noWindow;
-    Window buddyList = noWindow;
-    for (int i = 1; i < 4 && buddyList == noWindow; ++i) {
-        calls.push_back(std::string("find ") + classes[i]);
+    const std::string none = "none";
+    const std::string host = desktop.present[0] ? classes[0] : none;
+    lookups.push_back("corvane = " + host);
+    std::string buddyList = none;
+    for (int i = 1; i < 4 && buddyList == none; ++i) {
         if (desktop.present[i])
-            buddyList = static_cast<Window>(i + 1);
+            buddyList = classes[i];
+        lookups.push_back(classes[i] + (" = " + buddyList));
     }
     bool bringHostForward = true;
     if (word == "togglebuddy") {
-        calls.push_back("show " + name(buddyList) + " restore");
-        if (buddyList != noWindow && desktop.buddyListVisible) {
-            calls.push_back("foreground " + name(buddyList));
-            calls.push_back("show " + name(buddyList) + " hide");
-            calls.push_back("next " + name(buddyList));
-            calls.push_back("foreground " + name(nextHandle));
+        calls.push_back("show " + buddyList + " restore");
+        if (buddyList != none && desktop.buddyListVisible) {
+            calls.push_back("foreground " + buddyList);
+            calls.push_back("show " + buddyList + " hide");
+            calls.push_back("next " + buddyList);
+            calls.push_back("foreground next");
             bringHostForward = false;
         }
     }
     if (word == "launch") {
-        if (host == noWindow)
+        if (host == none)
             calls.push_back("run start corvane.exe");
         return 0;
     }
-    if (host == noWindow) {
-        calls.push_back("box Brelmo Error 16");
+    if (host == none) {
+        calls.push_back(std::string("box Brelmo Error 16 ") + errorText);
         return 1;
     }
     if (word == "top") {
-        calls.push_back("send " + name(host) + " 1000");
+        calls.push_back("send " + host + " 1000");
         bringHostForward = false;
     }
     if (bringHostForward)
-        calls.push_back("foreground " + name(host));
+        calls.push_back("foreground " + host);
     const auto command = commandIds.find(word);
     if (command != commandIds.end())
-        calls.push_back("send " + name(word == "temp" ? buddyList : host) + " " + std::to_string(command->second));
+        calls.push_back("send " + (word == "temp" ? buddyList : host) + " " + std::to_string(command->second));
     return 0;
 }
 
@@ -159,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     InputBytes in{data, size};
     const uint8_t choice = in.byte();
-    const Desktop desktop{{(choice & 1) != 0, (choice & 2) != 0, (choice & 4) != 0, (choice & 8) != 0},
-                          (choice & 16) != 0};
+    const Layout layout{{(choice & 1) != 0, (choice & 2) != 0, (choice & 4) != 0, (choice & 8) != 0},
+                        (choice & 16) != 0};
     std::string commandLine = in.rest();
     commandLine = commandLine.substr(0, commandLine.find('\0'));
 
@@ -173,12 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string word = optionWord(arguments);
     require(word == expectedWord(arguments), "optionWord of [" + arguments + "]");
 
-    FakeWindows windows(desktop);
+    RecordingWindows windows(desktopOf(layout));
     const int exitCode = runBrelmo(arguments, windows);
-    std::vector<std::string> expected;
-    const int expectedExitCode = modelRun(arguments, desktop, expected);
-    require(exitCode == expectedExitCode && windows.calls == expected,
-            "run of [" + arguments + "]: " + joined(windows.calls) + "exit " + std::to_string(exitCode) +
-                "; expected " + joined(expected) + "exit " + std::to_string(expectedExitCode));
+    std::vector<std::string> lookups, expected;
+    const int expectedExitCode = modelRun(arguments, layout, lookups, expected);
+    require(exitCode == expectedExitCode && windows.lookups == lookups && windows.actions == expected,
+            "run of [" + arguments + "]: " + joined(windows.lookups) + joined(windows.actions) + "exit " +
+                std::to_string(exitCode) + "; expected " + joined(lookups) + joined(expected) + "exit " +
+                std::to_string(expectedExitCode));
     return 0;
 }

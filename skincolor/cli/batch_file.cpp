@@ -2,6 +2,7 @@
 
 #include "cli/color_argument.h"
 #include "cli/quoted.h"
+#include "cli/split.h"
 #include "cli/title_check.h"
 
 #include <map>
@@ -27,35 +28,19 @@ std::string trimmed(const std::string& text)
 std::vector<std::string> blankSeparatedWords(const std::string& text)
 {
     std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (isBlank(c)) {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
+    for (std::string& piece : splitAt(text, " \t")) {
+        if (!piece.empty())
+            words.push_back(piece);
     }
-    if (!word.empty())
-        words.push_back(word);
     return words;
 }
 
+// A line feed after the last line ends it rather than opening another.
 std::vector<std::string> linesOf(const std::string& text)
 {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
+    std::vector<std::string> lines = splitAt(text, "\n");
+    if (lines.back().empty())
+        lines.pop_back();
     for (std::string& each : lines) {
         if (!each.empty() && each.back() == '\r')
             each.pop_back();

@@ -1,6 +1,7 @@
 #include "cli/color_argument.h"
 
 #include "cli/quoted.h"
+#include "cli/split.h"
 
 #include <vector>
 
@@ -55,21 +56,9 @@ ColorArgument parseHex(const std::string& text)
     if (!allHex)
         return invalid(quoted(text) + " is not a color: #RRGGBB takes exactly six hexadecimal digits");
     int channels[3];
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i)
         channels[i] = hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]);
     return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
-}
-
-std::vector<std::string> splitAtCommas(const std::string& text)
-{
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == ',')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
 }
 
 } // namespace
@@ -79,7 +68,7 @@ ColorArgument parseColor(const std::string& text)
     if (!text.empty() && text[0] == '#')
         return parseHex(text);
 
-    const std::vector<std::string> parts = splitAtCommas(text);
+    const std::vector<std::string> parts = splitAt(text, ",");
     if (parts.size() != 3)
         return invalid(quoted(text) + " is not a color: write R,G,B (three numbers 0 to 255) or #RRGGBB");
     int channels[3];

@@ -5,6 +5,7 @@
 #include "brelmo/command_line.h"
 #include "brelmo/run_brelmo.h"
 #include "brelmo/texts.h"
+#include "support/recording_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,14 @@
 
 namespace {
 
-const Window host = 1;
+// A desktop with the host window or without it, and no buddy list.
+Desktop desktopWithHost(bool hostRuns)
+{
+    return Desktop{hostRuns, List::absent, List::absent, List::absent};
+}
 
-// A desktop with the host window or without it, and no buddy list; counts
-// what reaches the windows.
-struct CountingWindows : WindowSystem {
-    bool hostRuns;
-    std::vector<std::string> boxes;
-    std::vector<unsigned> commands;
-    int foregrounds = 0;
-    int interpreterRuns = 0;
-
-    explicit CountingWindows(bool running) : hostRuns(running) {}
-    Window findTopLevelWindow(const char* className) override
-    {
-        return hostRuns && std::string(className) == "corvane" ? host : noWindow;
-    }
-    bool showWindow(Window, ShowCommand) override { return false; }
-    void setForegroundWindow(Window) override { ++foregrounds; }
-    Window nextWindow(Window) override { return noWindow; }
-    void sendCommand(Window, unsigned commandId) override { commands.push_back(commandId); }
-    void showMessageBox(const std::string&, const char* title, unsigned) override { boxes.push_back(title); }
-    void runCommand(const char*) override { ++interpreterRuns; }
-};
+const std::string helpBox = "box " + std::string(helpTitle) + " 64 " + helpText();
+const std::string errorBox = "box " + std::string(errorTitle) + " 16 " + errorText;
 
 const std::string longWord(32000, 'w');
 
@@ -85,19 +71,20 @@ TEST(HostileCommandLine, EndsInHelpErrorOrAQuietRun)
     for (const Case& c : cases) {
         for (bool hostRuns : {false, true}) {
             SCOPED_TRACE("[" + c.commandLine.substr(0, 60) + "] host " + (hostRuns ? "running" : "missing"));
-            CountingWindows windows(hostRuns);
+            RecordingWindows windows(desktopWithHost(hostRuns));
             const int exitCode = runBrelmo(argumentString(c.commandLine.c_str()), windows);
-            EXPECT_EQ(0, windows.interpreterRuns);
             if (c.arguments.empty()) {
                 EXPECT_EQ(0, exitCode);
-                EXPECT_EQ(std::vector<std::string>{helpTitle}, windows.boxes);
+                EXPECT_EQ(std::vector<std::string>{helpBox}, windows.actions);
                 continue;
             }
-            const bool isAway = c.word == "away";
+            std::vector<std::string> expected = {errorBox};
+            if (hostRuns)
+                expected = {"foreground corvane"};
+            if (hostRuns && c.word == "away")
+                expected.push_back("send corvane 40027");
             EXPECT_EQ(hostRuns ? 0 : 1, exitCode);
-            EXPECT_EQ(hostRuns ? std::vector<std::string>{} : std::vector<std::string>{errorTitle}, windows.boxes);
-            EXPECT_EQ(hostRuns ? 1 : 0, windows.foregrounds);
-            EXPECT_EQ(hostRuns && isAway ? std::vector<unsigned>{40027} : std::vector<unsigned>{}, windows.commands);
+            EXPECT_EQ(expected, windows.actions);
         }
     }
 }
