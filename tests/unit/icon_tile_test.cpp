@@ -71,7 +71,7 @@ TEST(IconTile, DefaultGraysGiveTheWorkedBottomBarRow)
     std::string tile = tileOf({128, 128, 128}, {78, 78, 78});
     std::vector<Pixel> row1 = rowOf(tile, 1);
     EXPECT_EQ(expected, grayLevelsOf(tile.substr(rowBytes, rowBytes)));
-    for (int col : {0, 6, 31})
+    for (size_t col : {0u, 6u, 31u})
         EXPECT_EQ(keyPixel, row1[col]) << col;
     EXPECT_EQ((Pixel{53, 57, 62}), row1[7]);
 }
@@ -80,7 +80,7 @@ TEST(IconTile, WhiteGradientDipsWhereTheAccumulatedWeightRoundsDown)
 {
     // G(T(0.01) -> T(0.88), 17) of row 18 covers columns 10 to 26.
     std::vector<Pixel> row18 = rowOf(tileOf({255, 255, 255}, {255, 255, 255}), 18);
-    for (int col = 10; col <= 26; ++col) {
+    for (size_t col = 10; col <= 26; ++col) {
         int level = col == 15 || col == 16 ? 254 : 255;
         EXPECT_EQ((Pixel{level, level, level}), row18[col]) << col;
     }
@@ -93,7 +93,7 @@ TEST(IconTile, ShadedTintIsTruncatedBeforeItIsShaded)
     std::vector<int> firstShaded = bytesOf(tile.substr(rowBytes + 3 * 10, 3));
     EXPECT_EQ((std::vector<int>{54, 27, 11}), firstShaded);
     std::vector<Pixel> row1 = rowOf(tile, 1);
-    for (int col = 24; col <= 30; ++col)
+    for (size_t col = 24; col <= 30; ++col)
         EXPECT_EQ((Pixel{240, 170, 30}), row1[col]) << col;
 }
 
@@ -102,9 +102,9 @@ TEST(IconTile, ChannelsOfTenAreWrittenAsEleven)
     std::string tile = tileOf({10, 10, 10}, {10, 10, 10});
     std::vector<Pixel> row1 = rowOf(tile, 1);
     std::vector<Pixel> row23 = rowOf(tile, 23);
-    for (int col = 24; col <= 30; ++col)
+    for (size_t col = 24; col <= 30; ++col)
         EXPECT_EQ((Pixel{11, 11, 11}), row1[col]) << "back, column " << col;
-    for (int col = 27; col <= 30; ++col)
+    for (size_t col = 27; col <= 30; ++col)
         EXPECT_EQ((Pixel{11, 11, 11}), row23[col]) << "fore, column " << col;
     // Fixed colors stay as they are.
     EXPECT_EQ((Pixel{53, 57, 62}), row1[7]);
