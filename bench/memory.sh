@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Peak resident size of skincolor-cli generating one skin from the sample
-# skin, against a C++ program that does nothing, built the same way.
+# skin, against a C++ program that does nothing, built the same way, and
+# against floor_writer writing the same five files from memory.
 # GNU time reports the peak resident set size (ru_maxrss) of each run; the
 # figure is the median of five runs. Valgrind's massif, where installed,
 # adds the heap's peak of the same run.
@@ -8,16 +9,22 @@
 #   bench/memory.sh [BUILD_DIR]     (default: build/native)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/lib.sh"
 build=${1:-$root/build/native}
 cli=$build/skincolor/cli/skincolor-cli
 trivial=$build/bench/trivial_program
-for program in "$cli" "$trivial"; do
+floor=$build/bench/floor_writer
+for program in "$cli" "$trivial" "$floor"; do
     [ -x "$program" ] || { echo "memory: build $program first" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$root/examples/sample-skin/message-base.bmp" "$root/examples/sample-skin/icons.bmp" "$work/"
+skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
+mkdir "$work/skin" "$work/floor"
+cp "$root/examples/sample-skin/message-base.bmp" "$root/examples/sample-skin/icons.bmp" "$work/skin/"
+"$cli" --skin "$work/skin" "${skin[@]}" >/dev/null
+make_pack "$work/pack" "$work/skin" message-window-Ocean.bmp required-background.bmp Ocean.bat Ocean.xml icons-Ocean.bmp
 
 peak_kib() { # command...: median of five peak resident sizes, in KiB
     for _ in 1 2 3 4 5; do
@@ -27,14 +34,17 @@ peak_kib() { # command...: median of five peak resident sizes, in KiB
 }
 
 trivial_kib=$(peak_kib "$trivial")
-cli_kib=$(peak_kib "$cli" --skin "$work" --fore 40,110,220 --back 240,170,30 --title Ocean)
+floor_kib=$(peak_kib "$floor" "$work/pack" "$work/floor")
+cli_kib=$(peak_kib "$cli" --skin "$work/skin" "${skin[@]}")
 echo "peak resident size, trivial program:         $trivial_kib KiB"
+echo "peak resident size, floor_writer, one skin:  $floor_kib KiB"
 echo "peak resident size, skincolor-cli, one skin: $cli_kib KiB"
-echo "difference: $((cli_kib - trivial_kib)) KiB (target: at most 1024)"
+echo "over the trivial program: $((cli_kib - trivial_kib)) KiB (target: at most 1024)"
+echo "over the floor: $((cli_kib - floor_kib)) KiB, $(ratio "$cli_kib" "$floor_kib") times"
 
 if command -v valgrind >/dev/null; then
     valgrind --tool=massif --massif-out-file="$work/massif" \
-        "$cli" --skin "$work" --fore 40,110,220 --back 240,170,30 --title Ocean >/dev/null 2>&1
+        "$cli" --skin "$work/skin" "${skin[@]}" >/dev/null 2>&1
     heap=$(grep -E '^mem_heap_B=' "$work/massif" | cut -d= -f2 | sort -n | tail -1)
     echo "heap peak of skincolor-cli (massif): $((heap / 1024)) KiB"
 fi
