@@ -1,5 +1,5 @@
 // The baseline for the memory measurement: a C++ program, built and linked
-// like skincolor-cli (the same shared libraries, the standard streams set
+// like skincolor-cli (its C++ runtime linked in, the standard streams set
 // up), that does nothing.
 #include <iostream>
 

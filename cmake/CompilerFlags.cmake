@@ -24,3 +24,16 @@ if(WIN32)
   # Each exe runs on its own: no libgcc, libstdc++ or winpthread DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
+
+# A native program started once per job (skincolor-cli, and the baseline it
+# is measured against) carries its C++ runtime inside, as every Windows
+# program does: loading and relocating the shared libstdc++ at each start
+# costs more than generating a skin. Sanitizer builds keep the shared
+# runtime: their own runtime intercepts some of its functions (a throw's
+# __cxa_throw among them), and a copy linked into the program would bypass
+# the interceptors.
+function(skin_static_runtime target)
+  if(NOT WIN32 AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
