@@ -1,5 +1,7 @@
-# Shared by the whole-run benchmarks: the floor's pack of files, timed
-# runs, medians and ratios. Source it.
+# Shared by the whole-run benchmarks: the floor's pack of files, fresh skin
+# folders, pairs of timed runs taken by turns, and their medians. Source it.
+
+bench_samples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../examples/sample-skin" && pwd)
 
 # make_pack PACK FOLDER NAME...: the files NAME... of FOLDER, in that order
 # (a name may come more than once), as floor_writer reads them.
@@ -7,6 +9,17 @@ make_pack() {
     local pack=$1 folder=$2
     shift 2
     (cd "$folder" && stat -c '%s %n' -- "$@" && echo && cat -- "$@") >"$pack"
+}
+
+# The five outputs of the skin TITLE in the order the generator writes them.
+skin_outputs() {
+    printf '%s\n' "message-window-$1.bmp" required-background.bmp "$1.bat" "$1.xml" "icons-$1.bmp"
+}
+
+# fresh_skin FOLDER: a new folder holding the sample skin's templates.
+fresh_skin() {
+    mkdir -p "$1"
+    cp "$bench_samples/message-base.bmp" "$bench_samples/icons.bmp" "$1/"
 }
 
 # time_us COMMAND...: runs it with its output discarded and prints how long
@@ -26,5 +39,37 @@ median() {
 # ratio A B: A / B to two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# pair_ratios A_FILE B_FILE: the ratio of each pair of lines, one a line.
-pair_ratios() { paste "$1" "$2" | awk '{ printf "%.4f\n", $1 / $2 }'; }
+# run_pairs WORK PAIRS: PAIRS times, run_cli FOLDER in a fresh skin folder
+# and run_floor FOLDER in a fresh empty one (the caller defines both), by
+# turns, the first of each pair alternating. Their times go to WORK/cli.us
+# and WORK/floor.us; each pair's two folders must end up holding the same
+# files, the templates apart.
+run_pairs() {
+    local work=$1 pairs=$2 i
+    for i in $(seq "$pairs"); do
+        fresh_skin "$work/cli"
+        mkdir "$work/floor"
+        if [ $((i % 2)) -eq 1 ]; then
+            time_us run_cli "$work/cli" >>"$work/cli.us" && time_us run_floor "$work/floor" >>"$work/floor.us"
+        else
+            time_us run_floor "$work/floor" >>"$work/floor.us" && time_us run_cli "$work/cli" >>"$work/cli.us"
+        fi || return 1
+        rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp"
+        diff -r "$work/cli" "$work/floor" >/dev/null ||
+            { echo "bench: the floor's files differ from the command line's" >&2; return 1; }
+        rm -rf "$work/cli" "$work/floor"
+    done
+}
+
+# report WORK PAIRS CLI_NAME FLOOR_NAME: the medians of the pairs run by
+# run_pairs and their ratio.
+report() {
+    local work=$1 pairs=$2 cli_us floor_us
+    cli_us=$(median "$work/cli.us")
+    floor_us=$(median "$work/floor.us")
+    paste "$work/cli.us" "$work/floor.us" | awk '{ print $1 / $2 }' >"$work/ratios"
+    echo "median of $pairs pairs, under $(df -P "$work" | awk 'NR == 2 { print $1 }'):"
+    printf '  %-18s %10.2f ms\n' "$3:" "$(ratio "$cli_us" 1000)" "$4:" "$(ratio "$floor_us" 1000)"
+    echo "  ratio of the medians: $(ratio "$cli_us" "$floor_us")"
+    echo "  median of the pairs' ratios: $(ratio "$(median "$work/ratios")" 1)"
+}

@@ -21,10 +21,11 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
-mkdir "$work/skin" "$work/floor"
-cp "$root/examples/sample-skin/message-base.bmp" "$root/examples/sample-skin/icons.bmp" "$work/skin/"
+fresh_skin "$work/skin"
+mkdir "$work/floor"
 "$cli" --skin "$work/skin" "${skin[@]}" >/dev/null
-make_pack "$work/pack" "$work/skin" message-window-Ocean.bmp required-background.bmp Ocean.bat Ocean.xml icons-Ocean.bmp
+mapfile -t outputs < <(skin_outputs Ocean)
+make_pack "$work/pack" "$work/skin" "${outputs[@]}"
 
 peak_kib() { # command...: median of five peak resident sizes, in KiB
     for _ in 1 2 3 4 5; do

@@ -21,35 +21,14 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/skintools-whole-run.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
-outputs=(message-window-Ocean.bmp required-background.bmp Ocean.bat Ocean.xml icons-Ocean.bmp)
 
-fresh_skin() { # FOLDER: a new folder holding the sample skin's templates
-    mkdir -p "$1"
-    cp "$root/examples/sample-skin/message-base.bmp" "$root/examples/sample-skin/icons.bmp" "$1/"
-}
+run_cli() { "$cli" --skin "$1" "${skin[@]}"; }
+run_floor() { "$floor" "$work/pack" "$1"; }
 
 fresh_skin "$work/reference"
-"$cli" --skin "$work/reference" "${skin[@]}" >/dev/null
+run_cli "$work/reference" >/dev/null
+mapfile -t outputs < <(skin_outputs Ocean)
 make_pack "$work/pack" "$work/reference" "${outputs[@]}"
+run_pairs "$work" "$pairs"
 
-for i in $(seq "$pairs"); do
-    fresh_skin "$work/cli"
-    mkdir "$work/floor"
-    run_cli() { time_us "$cli" --skin "$work/cli" "${skin[@]}" >>"$work/cli.us"; }
-    run_floor() { time_us "$floor" "$work/pack" "$work/floor" >>"$work/floor.us"; }
-    if [ $((i % 2)) -eq 1 ]; then run_cli && run_floor; else run_floor && run_cli; fi
-    for name in "${outputs[@]}"; do
-        cmp -s "$work/cli/$name" "$work/floor/$name" ||
-            { echo "whole_run: $name differs between the two" >&2; exit 1; }
-    done
-    rm -rf "$work/cli" "$work/floor"
-done
-
-pair_ratios "$work/cli.us" "$work/floor.us" >"$work/ratios"
-cli_us=$(median "$work/cli.us")
-floor_us=$(median "$work/floor.us")
-echo "whole run of one skin, median of $pairs pairs, under $(df -P "$work" | awk 'NR == 2 { print $1 }'):"
-echo "  skincolor-cli: $cli_us us"
-echo "  floor_writer:  $floor_us us"
-echo "  ratio of the medians: $(ratio "$cli_us" "$floor_us")"
-echo "  median of the pairs' ratios: $(ratio "$(median "$work/ratios")" 1) (target: at most 1.5)"
+echo "a whole run of one skin (target: at most 1.5 times the floor), $(report "$work" "$pairs" skincolor-cli floor_writer)"

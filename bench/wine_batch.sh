@@ -28,44 +28,18 @@ trap '"$harness" stop; rm -rf "$work"' EXIT
 "$harness" start >/dev/null
 
 skins=300
-outputs=()
 for i in $(seq "$skins"); do
-    title=$(printf 'Skin %03d' "$i")
-    echo "$title: $((i * 37 % 256)),$((i * 91 % 256)),$((i * 53 % 256)) $((255 - i % 256)),$((i * 7 % 256)),$((i * 13 % 256))"
-    outputs+=("message-window-$title.bmp" required-background.bmp "$title.bat" "$title.xml" "icons-$title.bmp")
+    printf 'Skin %03d: %d,%d,%d %d,%d,%d\n' "$i" $((i * 37 % 256)) $((i * 91 % 256)) $((i * 53 % 256)) \
+        $((255 - i % 256)) $((i * 7 % 256)) $((i * 13 % 256))
 done >"$work/skins.txt"
+mapfile -t outputs < <(for i in $(seq "$skins"); do skin_outputs "$(printf 'Skin %03d' "$i")"; done)
 
-fresh_skin() { # FOLDER: a new folder holding the sample skin's templates
-    mkdir -p "$1"
-    cp "$root/examples/sample-skin/message-base.bmp" "$root/examples/sample-skin/icons.bmp" "$1/"
-}
-run_cli() { # FOLDER
-    "$harness" exec "$cli" --batch "$(windows_path "$work/skins.txt")" --skin "$(windows_path "$1")"
-}
+run_cli() { "$harness" exec "$cli" --batch "$(windows_path "$work/skins.txt")" --skin "$(windows_path "$1")"; }
+run_floor() { "$harness" exec "$floor" "$(windows_path "$work/pack")" "$(windows_path "$1")"; }
 
 fresh_skin "$work/reference"
 run_cli "$work/reference" >/dev/null
 make_pack "$work/pack" "$work/reference" "${outputs[@]}"
+run_pairs "$work" "$pairs"
 
-for i in $(seq "$pairs"); do
-    fresh_skin "$work/cli"
-    mkdir "$work/floor"
-    time_cli() { time_us run_cli "$work/cli" >>"$work/cli.us"; }
-    time_floor() {
-        time_us "$harness" exec "$floor" "$(windows_path "$work/pack")" "$(windows_path "$work/floor")" >>"$work/floor.us"
-    }
-    if [ $((i % 2)) -eq 1 ]; then time_cli && time_floor; else time_floor && time_cli; fi
-    rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp"
-    diff -r "$work/cli" "$work/floor" >/dev/null ||
-        { echo "wine_batch: the two folders differ" >&2; exit 1; }
-    rm -rf "$work/cli" "$work/floor"
-done
-
-pair_ratios "$work/cli.us" "$work/floor.us" >"$work/ratios"
-cli_ms=$(($(median "$work/cli.us" | cut -d. -f1) / 1000))
-floor_ms=$(($(median "$work/floor.us" | cut -d. -f1) / 1000))
-echo "a batch of $skins skins under Wine, median of $pairs pairs:"
-echo "  skincolor-cli.exe: $cli_ms ms"
-echo "  floor_writer.exe:  $floor_ms ms"
-echo "  ratio of the medians: $(ratio "$(median "$work/cli.us")" "$(median "$work/floor.us")")"
-echo "  median of the pairs' ratios: $(ratio "$(median "$work/ratios")" 1)"
+echo "a batch of $skins skins under Wine, $(report "$work" "$pairs" skincolor-cli.exe floor_writer.exe)"
