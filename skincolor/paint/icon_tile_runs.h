@@ -1,79 +1,13 @@
-// The icon background tile as data: one entry per picture row, bottom row
-// first, each row a list of runs from left to right.
-//
-// Notation, as the artwork was drawn:
-//   times(k, item)     k equal triples of item; an item alone is one triple
-//   rgb(r, g, b)       a fixed color, written raw
-//   fore, back         the user's colors
-//   T(w)               blend(fore, white, w)
-//   M(w)               blend(fore, back, w)
-//   N(w)               blend(back, fore, w), a recipe of its own, not M(1 - w)
-//   shade(X, d)        blend(X, black, d), X computed and truncated first
-//   blendBlackFore(w)  blend(black, fore, w)
-//   G(A, B, n)         putGradient from A towards B with n steps: n triples
-// Every color computed from fore and back goes through putPixels.
-// The weights are the exact literals of the artwork; neighbours such as
-// 0.090909 and 0.09090909, or 0.246 and 0.247, are different on purpose.
+// The icon background tile as data, in the notation of paint/artwork.h: one
+// entry per picture row, bottom row first, each row its runs from left to
+// right, 32 triples in all.
 #pragma once
 
-#include "paint/color.h"
+#include "paint/artwork.h"
 
 namespace iconTile {
 
-// Where the color of a run comes from.
-enum class Source {
-    fixed,     // the color itself, written raw
-    fore,      // the user's fore color
-    back,      // the user's back color
-    tint,      // T(w)
-    mix,       // M(w)
-    backMix,   // N(w)
-    blackFore, // blend(black, fore, w)
-};
-
-struct Color {
-    Source source;
-    double weight; // w of T, M, N and blendBlackFore
-    Rgb fixed;     // the color of Source::fixed
-};
-
-enum class Shape {
-    plain,    // count triples of color
-    shaded,   // count triples of blend(color, black, shade)
-    gradient, // putGradient(color, to, count)
-};
-
-struct Run {
-    int count; // triples; a gradient's steps, which is also its triples
-    Shape shape;
-    Color color; // the plain color, the color shaded, or the gradient's start
-    double shade;
-    Color to; // the gradient's end
-
-    // An empty run pads a row of the table and writes nothing.
-    constexpr Run() : count(0), shape(Shape::plain), color{Source::fixed, 0, {0, 0, 0}}, shade(0), to(color) {}
-    // An item alone is one triple.
-    constexpr Run(Color single) : count(1), shape(Shape::plain), color(single), shade(0), to(single) {}
-    constexpr Run(int n, Shape form, Color from, double d, Color end)
-        : count(n), shape(form), color(from), shade(d), to(end)
-    {
-    }
-};
-
-constexpr Color rgb(int r, int g, int b) { return {Source::fixed, 0, {r, g, b}}; }
-constexpr Color keyColor = rgb(255, 0, 255);
-constexpr Color black = rgb(0, 0, 0);
-constexpr Color white = rgb(255, 255, 255);
-constexpr Color fore = {Source::fore, 0, {0, 0, 0}};
-constexpr Color back = {Source::back, 0, {0, 0, 0}};
-constexpr Color T(double w) { return {Source::tint, w, {0, 0, 0}}; }
-constexpr Color M(double w) { return {Source::mix, w, {0, 0, 0}}; }
-constexpr Color N(double w) { return {Source::backMix, w, {0, 0, 0}}; }
-constexpr Color blendBlackFore(double w) { return {Source::blackFore, w, {0, 0, 0}}; }
-
-constexpr Run shade(Color inner, double d) { return Run(1, Shape::shaded, inner, d, inner); }
-constexpr Run G(Color from, Color to, int steps) { return Run(steps, Shape::gradient, from, 0, to); }
-constexpr Run times(int k, Run single) { return Run(k, single.shape, single.color, single.shade, single.to); }
+using namespace artwork;
 
 constexpr int tileRows = 29;
 constexpr int tileWidth = 32; // triples per row
@@ -81,7 +15,7 @@ constexpr int maxRunsPerRow = 17;
 
 // Row 0 is the bottom of the tile. Column 31 is keyColor in every row.
 // clang-format off
-inline constexpr Run tileRuns[tileRows][maxRunsPerRow] = {
+inline constexpr Item tileRuns[tileRows][maxRunsPerRow] = {
     /*  0 */ {times(8, keyColor), rgb(129, 132, 135), rgb(49, 53, 58), times(9, rgb(4, 9, 15)), times(12, black),
               keyColor},
     /*  1 */ {times(7, keyColor), rgb(53, 57, 62), times(2, black), shade(T(0.984), 0.246), shade(T(0.83), 0.56),

@@ -3,17 +3,17 @@
 Palette makePalette(Rgb fore, Rgb back)
 {
     Palette p{};
-    p.black = black;
-    p.keyColor = keyColor;
+    p.black = fixedColor::black;
+    p.keyColor = fixedColor::keyColor;
     p.fore = fore;
-    p.white = white;
+    p.white = fixedColor::white;
     p.foreLight = lighten(fore);
     p.foreDark = darken(fore);
     p.back = back;
     p.backLight = lighten(back);
     p.backDark = darken(back);
-    p.gray = gray;
-    p.grayLight = lighten(gray);
-    p.grayDark = darken(gray);
+    p.gray = fixedColor::gray;
+    p.grayLight = lighten(fixedColor::gray);
+    p.grayDark = darken(fixedColor::gray);
     return p;
 }

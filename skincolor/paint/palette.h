@@ -18,11 +18,14 @@ struct Palette {
     Rgb grayDark;
 };
 
-// Fixed colors, shared by the painters that build their own.
-const Rgb black = {0, 0, 0};
-const Rgb keyColor = {255, 0, 255};
-const Rgb white = {255, 255, 255};
-const Rgb gray = {228, 228, 228};
+// The fixed colors the palette starts from, for the primitives that paint
+// them without a palette.
+namespace fixedColor {
+constexpr Rgb black = {0, 0, 0};
+constexpr Rgb keyColor = {255, 0, 255};
+constexpr Rgb white = {255, 255, 255};
+constexpr Rgb gray = {228, 228, 228};
+} // namespace fixedColor
 
 // Computes the roles in the order they are listed above.
 Palette makePalette(Rgb fore, Rgb back);

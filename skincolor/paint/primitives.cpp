@@ -10,7 +10,7 @@
 void putRowBreak(std::ostream& out)
 {
     putByte(out, 0);
-    putRawPixels(out, keyColor, 10);
+    putRawPixels(out, fixedColor::keyColor, 10);
 }
 
 void putBevelRun(std::ostream& out, Rgb color, int n)
@@ -26,11 +26,11 @@ namespace {
 // and the black pixel that opens the next row's left frame.
 void putRowEnd(std::ostream& out, Rgb color)
 {
-    putRawPixels(out, black, 1);
+    putRawPixels(out, fixedColor::black, 1);
     putBevelRun(out, color, 4);
-    putRawPixels(out, black, 1);
+    putRawPixels(out, fixedColor::black, 1);
     putRowBreak(out);
-    putRawPixels(out, black, 1);
+    putRawPixels(out, fixedColor::black, 1);
 }
 
 } // namespace
@@ -44,30 +44,30 @@ void putTextRowSeam(std::ostream& out, Rgb inner, Rgb outer)
 {
     putRowEnd(out, outer);
     putBevelRun(out, inner, 8);
-    putRawPixels(out, black, 1);
-    putRawPixels(out, white, 127);
-    putRawPixels(out, black, 1);
+    putRawPixels(out, fixedColor::black, 1);
+    putRawPixels(out, fixedColor::white, 127);
+    putRawPixels(out, fixedColor::black, 1);
 }
 
 void putShadedBar(std::ostream& out, Rgb color)
 {
     for (double x = 0.5; x < 0.98; x = x + 0.03571)
-        putPixels(out, blend(color, black, x), 1);
+        putPixels(out, blend(color, fixedColor::black, x), 1);
     putPixels(out, lighten(color), 1);
-    putRawPixels(out, black, 1);
+    putRawPixels(out, fixedColor::black, 1);
     putPixels(out, lighten(color), 1);
     for (double y = 0.07143; y < 0.53571; y = y + 0.03571)
-        putPixels(out, blend(black, color, y), 1);
+        putPixels(out, blend(fixedColor::black, color, y), 1);
 }
 
 void putPaleBar(std::ostream& out, Rgb color)
 {
     for (int half = 0; half < 2; ++half) {
-        putPixels(out, blend(white, color, 0.58), 1);
+        putPixels(out, blend(fixedColor::white, color, 0.58), 1);
         for (double x = 0.25; x < 0.49; x = x + 0.01786)
-            putPixels(out, blend(white, color, x), 1);
+            putPixels(out, blend(fixedColor::white, color, x), 1);
         if (half == 0)
-            putRawPixels(out, black, 1);
+            putRawPixels(out, fixedColor::black, 1);
     }
 }
 
@@ -79,7 +79,7 @@ void putGrayRamps(std::ostream& out)
             putRawPixels(out, Rgb{level, level, level}, 1);
         }
         if (half == 0)
-            putRawPixels(out, black, 1);
+            putRawPixels(out, fixedColor::black, 1);
     }
 }
 

@@ -83,7 +83,7 @@ std::string paintedStrip(Rgb fore, Rgb back)
     for (int tile = 0; tile < 7; ++tile) {
         paintIconTile(out, palette.fore, palette.back);
         if (tile < 6)
-            putRawPixels(out, keyColor, 32);
+            putRawPixels(out, fixedColor::keyColor, 32);
     }
     return out.str();
 }

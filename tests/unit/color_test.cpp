@@ -53,9 +53,9 @@ TEST(Color, BlendWorkedValues)
     const Case cases[] = {
         {{128, 128, 128}, {78, 78, 78}, 0.5, {103, 103, 103}},
         {{128, 128, 128}, {78, 78, 78}, 0.0454545, {80, 80, 80}},
-        {{200, 60, 60}, black, 0.53571, {107, 32, 32}},
-        {black, {200, 60, 60}, 0.07143, {185, 55, 55}},
-        {white, {128, 128, 128}, 0.58, {201, 201, 201}},
+        {{200, 60, 60}, fixedColor::black, 0.53571, {107, 32, 32}},
+        {fixedColor::black, {200, 60, 60}, 0.07143, {185, 55, 55}},
+        {fixedColor::white, {128, 128, 128}, 0.58, {201, 201, 201}},
         // Rounding of 1 - x and of each product can land just below a whole
         // number: a color blended with itself need not come back.
         {{25, 25, 25}, {25, 25, 25}, 0.13636, {24, 24, 24}},

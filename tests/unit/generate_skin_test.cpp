@@ -51,7 +51,7 @@ std::string expectedStrip(const std::string& header, Rgb fore, Rgb back)
     for (int tile = 0; tile < 7; ++tile) {
         paintIconTile(out, fore, back);
         if (tile < 6)
-            putRawPixels(out, keyColor, 32);
+            putRawPixels(out, fixedColor::keyColor, 32);
     }
     return out.str();
 }

@@ -41,7 +41,7 @@ TEST(IconTile, EveryTableRowIsThirtyTwoTriplesWide)
 {
     for (int row = 0; row < iconTile::tileRows; ++row) {
         int triples = 0;
-        for (const iconTile::Run& run : iconTile::tileRuns[row])
+        for (const artwork::Item& run : iconTile::tileRuns[row])
             triples += run.count;
         EXPECT_EQ(iconTile::tileWidth, triples) << "row " << row;
     }

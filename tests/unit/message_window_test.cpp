@@ -90,50 +90,52 @@ TEST(MessageWindow, EveryRowEndsWithItsPadByte)
     EXPECT_EQ(window.size() - 1, offsetOf(height - 1, width));
 }
 
-// Pixels a seam writes of the row it closes and of the next row.
-int seamTail(messageWindow::Seam seam)
-{
-    using messageWindow::Seam;
-    return seam == Seam::grayTextSeam || seam == Seam::frameSeam || seam == Seam::foreTextSeam ? 6 : 0;
-}
+// What a seam writes: pixels of the row it closes, the pad byte, pixels of
+// the next row.
+struct SeamWidths {
+    int tail;
+    int head;
+};
 
-int seamHead(messageWindow::Seam seam)
+bool isSeam(artwork::Shape shape, SeamWidths& widths)
 {
-    using messageWindow::Seam;
-    switch (seam) {
-    case Seam::rowBreak: return 10;
-    case Seam::grayTextSeam: return 148;
-    case Seam::frameSeam: return 11;
-    case Seam::foreTextSeam: return 148;
-    case Seam::padByte: return 0;
+    using artwork::Shape;
+    switch (shape) {
+    case Shape::rowBreak: widths = {0, 10}; return true;
+    case Shape::textSeam: widths = {6, 148}; return true;
+    case Shape::frameSeam: widths = {6, 11}; return true;
+    case Shape::padByte: widths = {0, 0}; return true;
+    default: return false;
     }
-    return -1;
 }
 
 TEST(MessageWindow, EveryRowHolds185PixelsWithWhatItsSeamsWrite)
 {
     Palette palette = makePalette(defaultFore, defaultBack);
-    std::vector<messageWindow::Row> rows = messageWindow::pictureRows();
-    ASSERT_EQ(116u, rows.size());
-
-    int head = 20; // row 1's first pixels are the template's
-    int number = 1;
-    for (const messageWindow::Row& row : rows) {
-        EXPECT_EQ(number, row.number);
-        ++number;
-
-        std::string items = painted([&](std::ostream& o) { messageWindow::paintItems(o, palette, row.items); });
-        EXPECT_EQ(0u, items.size() % 3) << "row " << row.number;
-        int pixels = head + static_cast<int>(items.size() / 3) + seamTail(row.seam);
-        EXPECT_EQ(width, pixels) << "row " << row.number;
-
-        // The widths above are what the seam really paints.
-        std::string seam = painted([&](std::ostream& o) { messageWindow::paintSeam(o, palette, row.seam); });
-        EXPECT_EQ(static_cast<size_t>(3 * (seamTail(row.seam) + seamHead(row.seam)) + 1), seam.size())
-            << "row " << row.number;
-        head = seamHead(row.seam);
+    int rows = 0;
+    int pixels = 20; // row 1's first pixels are the template's
+    for (const artwork::Item& item : messageWindow::pictureRows) {
+        std::string bytes = painted([&](std::ostream& o) { artwork::putItem(o, palette, item); });
+        SeamWidths seam{};
+        if (!isSeam(item.shape, seam)) {
+            EXPECT_EQ(0u, bytes.size() % 3) << "row " << rows + 1;
+            pixels += static_cast<int>(bytes.size() / 3);
+            continue;
+        }
+        ++rows;
+        EXPECT_EQ(width, pixels + seam.tail) << "row " << rows;
+        // The widths above are what the seam really paints: its pad byte,
+        // then the next row's key color margin.
+        ASSERT_EQ(static_cast<size_t>(3 * (seam.tail + seam.head) + 1), bytes.size()) << "row " << rows;
+        size_t pad = static_cast<size_t>(3 * seam.tail);
+        EXPECT_EQ(0, bytes[pad]) << "row " << rows;
+        if (seam.head > 0) {
+            EXPECT_EQ((std::vector<int>{255, 0, 255}), bytesOf(bytes.substr(pad + 1, 3))) << "row " << rows;
+        }
+        pixels = seam.head;
     }
-    EXPECT_EQ(0, head); // the top row closes with its pad byte alone
+    EXPECT_EQ(height - 1, rows);
+    EXPECT_EQ(0, pixels); // the top row closes with its pad byte alone
 }
 
 TEST(MessageWindow, TitleBandAndKeyRowsWithTheDefaults)

@@ -102,7 +102,7 @@ TEST(Primitives, GradientPixelCounts)
     const Case cases[] = {{1, 1}, {2, 2}, {5, 5}, {10, 10}, {17, 17}, {99, 99},
                           {100, 99}, {150, 149}, {0.5, 1}, {0, 1}, {-3, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(c.pixels * 3, painted([&](std::ostream& o) { putGradient(o, black, white, c.steps); }).size())
+        EXPECT_EQ(c.pixels * 3, painted([&](std::ostream& o) { putGradient(o, fixedColor::black, fixedColor::white, c.steps); }).size())
             << c.steps;
 }
 
