@@ -2,6 +2,7 @@
 
 #include "driver/skin_files.h"
 #include "paint/icon_tile_runs.h"
+#include "paint/palette.h"
 #include "support/bytes.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,12 @@ const ColorPair anyPairs[] = {
     {{INT_MAX, INT_MIN, 0}, {INT_MIN, INT_MAX, 255}},
 };
 
-TEST(IconTile, EveryTableRowIsThirtyTwoTriplesWide)
+TEST(IconTile, EveryTableRowPaintsThirtyTwoTriples)
 {
+    const Palette palette = makePalette({128, 128, 128}, {78, 78, 78});
     for (int row = 0; row < iconTile::tileRows; ++row) {
-        int triples = 0;
-        for (const artwork::Item& run : iconTile::tileRuns[row])
-            triples += run.count;
-        EXPECT_EQ(iconTile::tileWidth, triples) << "row " << row;
+        std::string bytes = painted([&](std::ostream& o) { artwork::putItems(o, palette, iconTile::tileRuns[row]); });
+        EXPECT_EQ(static_cast<size_t>(rowBytes), bytes.size()) << "row " << row;
     }
 }
 

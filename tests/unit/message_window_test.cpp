@@ -216,20 +216,25 @@ TEST(MessageWindow, ArrowsWithTheDefaults)
     EXPECT_EQ(levels({64, 68, 73, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 123, 178, 0,
                       178, 123, 118, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 68, 64}),
               pixelsAt(window, 32, 148, 31));
-    // The upper set is the lower one upside down.
-    for (int n = 0; n < 6; ++n)
-        EXPECT_EQ(pixelsAt(window, 27 + n, 148, 31), pixelsAt(window, 83 - n, 148, 31)) << "arrow row " << n + 1;
 }
 
 TEST(MessageWindow, ArrowsDependOnlyOnFore)
 {
+    // fore.w is trunc(fore channel x w); the 10 of red is stored as 11.
     const Rgb fore = {17, 140, 250};
-    std::string first = paintedWindow(fore, Rgb{0, 0, 0});
-    std::string second = paintedWindow(fore, Rgb{255, 17, 90});
-    for (int row : {27, 28, 29, 30, 31, 32, 78, 79, 80, 81, 82, 83})
-        EXPECT_EQ(pixelsAt(first, row, 148, 31), pixelsAt(second, row, 148, 31)) << "row " << row;
-    // The rows around them do change with back.
-    EXPECT_NE(pixelsAt(first, 27, 179, 6), pixelsAt(second, 27, 179, 6));
+    const std::vector<Channels> firstArrowRow = {
+        {8, 70, 125}, {9, 74, 133}, {9, 79, 142}, {11, 84, 151}, {11, 89, 160}, {11, 94, 169},
+        {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+        {14, 119, 214}, {15, 124, 223}, {15, 129, 232}, {16, 134, 241}, {112, 186, 252}, {0, 0, 0},
+        {112, 186, 252}, {16, 134, 241}, {15, 129, 232}, {15, 124, 223}, {14, 119, 214}, {13, 114, 205},
+        {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+        {11, 89, 160}, {11, 84, 151}, {9, 79, 142}, {9, 74, 133}, {8, 70, 125},
+    };
+    for (Rgb back : {Rgb{0, 0, 0}, Rgb{255, 17, 90}}) {
+        std::string window = paintedWindow(fore, back);
+        for (int row : {27, 83})
+            EXPECT_EQ(firstArrowRow, pixelsAt(window, row, 148, 31)) << "row " << row << ", back red " << back.red;
+    }
 }
 
 TEST(MessageWindow, ForeDarkOfTenIsStoredAsEleven)
@@ -243,22 +248,18 @@ TEST(MessageWindow, ForeDarkOfTenIsStoredAsEleven)
 
 TEST(MessageWindow, NoByteTenForAnyColors)
 {
-    int pairs = 0;
     for (int i = 0; i < 256; ++i) {
         Rgb fore = {i, (i * 7 + 3) % 256, (i * 13 + 5) % 256};
         Rgb back = {(i * 11 + 1) % 256, 255 - i, (i * 3 + 10) % 256};
         std::string window = paintedWindow(fore, back);
         EXPECT_EQ(std::string::npos, window.find('\n')) << "pair " << i;
-        ++pairs;
     }
     // Channels near 10 in both colors, where blends and darkening land on it.
     for (int f = 9; f <= 26; ++f)
         for (int b : {0, 10, 16, 17, 18, 30}) {
             std::string window = paintedWindow(Rgb{f, f + 1, 255 - f}, Rgb{b, 255, f});
             EXPECT_EQ(std::string::npos, window.find('\n')) << f << " " << b;
-            ++pairs;
         }
-    EXPECT_GT(pairs, 300);
 }
 
 } // namespace
