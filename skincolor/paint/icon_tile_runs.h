@@ -10,7 +10,6 @@ namespace iconTile {
 using namespace artwork;
 
 constexpr int tileRows = 29;
-constexpr int tileWidth = 32; // triples per row
 constexpr int maxRunsPerRow = 17;
 
 // Row 0 is the bottom of the tile. Column 31 is keyColor in every row.
