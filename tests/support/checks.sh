@@ -1,5 +1,6 @@
-# Shared by the shell tests: named checks that count their results, and the
-# Windows form of a path for programs run under Wine. Source it.
+# Shared by the shell tests: named checks that count their results, the
+# Windows form of a path for programs run under Wine, the native programs a
+# test cannot run without, and the dialog's fields as it opens. Source it.
 
 failures=0
 passes=0
@@ -23,3 +24,22 @@ finish() {
 
 # Wine's drive Z: is the root of the file system.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# require_native_build WHAT PATH..: ends the test unless the native build
+# has made every PATH.
+require_native_build() {
+    local what=$1 path
+    shift
+    for path in "$@"; do
+        if [ ! -x "$path" ]; then
+            echo "needs the native build's $what at $path (build the native preset first)" >&2
+            exit 1
+        fi
+    done
+}
+
+# The texts of the dialog's seven fields when it opens (fore red, green,
+# blue, back red, green, blue, title), and how many characters each hands
+# over.
+dialog_defaults=(128 128 128 78 78 78 Title)
+dialog_field_limit=63

@@ -1,0 +1,3 @@
+cd Color
+copy "Title.xml" files.xml
+exit

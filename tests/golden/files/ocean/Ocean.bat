@@ -1,0 +1,3 @@
+cd Color
+copy "Ocean.xml" files.xml
+exit
