@@ -6,13 +6,8 @@
 #   wine_matches_native.sh HARNESS WINDOWS_CLI NATIVE_CLI SAMPLE_SKIN_DIR WORK_DIR
 set -u
 harness=$1 program=$2 native=$3 skin=$4 work=$5
-
-if [ ! -x "$native" ]; then
-    echo "needs the native build's skincolor-cli at $native (build the native preset first)" >&2
-    exit 1
-fi
-
 . "$(dirname "$0")/../support/checks.sh"
+require_native_build skincolor-cli "$native"
 
 # The messages of one run with the names of its two folders replaced by
 # SKIN and LISTS, and the line ends of the Windows console made plain.

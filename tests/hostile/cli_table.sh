@@ -13,11 +13,8 @@ set -u
 mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
 harness=${5:-} native_cli=${6:-}
 . "$(dirname "$0")/lib.sh"
-
-if [ ! -x "$REFERENCE" ] || { [ "$mode" = wine ] && [ ! -x "$native_cli" ]; }; then
-    echo "needs the native build's reference_skin and skincolor-cli (build the native preset first)" >&2
-    exit 1
-fi
+require_native_build reference_skin "$REFERENCE"
+[ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
 
 # run_cli ARGS..: in the case folder, natively or under Wine; sets rc, and
 # out and err to what the program printed.

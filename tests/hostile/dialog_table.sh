@@ -10,14 +10,7 @@
 set -u
 harness=$1 driver=$2 program=$3 REFERENCE=$4 WORK=$5
 . "$(dirname "$0")/lib.sh"
-
-if [ ! -x "$REFERENCE" ]; then
-    echo "needs the native build's reference tool at $REFERENCE (build the native preset first)" >&2
-    exit 1
-fi
-
-defaults=(128 128 128 78 78 78 Title)
-field_limit=63
+require_native_build "reference tool" "$REFERENCE"
 
 # Before a row: the twin of the case folder, for the native run.
 twin() {
@@ -35,8 +28,8 @@ drow() {
     local i field
     for i in 0 1 2 3 4 5 6; do
         field=${@:i+1:1}
-        [ "$field" = "-" ] && field=${defaults[$i]}
-        as_read+=("${field:0:$field_limit}")
+        [ "$field" = "-" ] && field=${dialog_defaults[$i]}
+        as_read+=("${field:0:$dialog_field_limit}")
     done
     [ -d "$CASE.native" ] || twin
     snapshot >"$WORK/before"
