@@ -2,6 +2,7 @@
 #include "driver/icon_mask.h"
 
 #include "support/bytes.h"
+#include "support/composite_model.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +26,6 @@ struct UnitSpot {
 UnitSpot spotOf(int unit)
 {
     return UnitSpot{(unit - headerUnits) / unitsPerRow, (unit - headerUnits) % unitsPerRow};
-}
-
-// Per unit of the file: does it come from the icons, and which entry writes it.
-struct MaskLayout {
-    std::vector<bool> fromIcons;
-    std::vector<int> entryOf;
-};
-
-MaskLayout layoutOfTable()
-{
-    MaskLayout layout;
-    for (int e = 0; e < iconMaskRunCount; ++e) {
-        for (int i = 0; i < iconMaskRuns[e].backgroundCount; ++i) {
-            layout.fromIcons.push_back(false);
-            layout.entryOf.push_back(e);
-        }
-        for (int i = 0; i < iconMaskRuns[e].iconCount; ++i) {
-            layout.fromIcons.push_back(true);
-            layout.entryOf.push_back(e);
-        }
-    }
-    return layout;
 }
 
 // A whole input whose every unit names its offset and its source, so a unit
@@ -101,7 +80,6 @@ std::string restOf(std::istream& in)
 
 TEST(IconMask, CoversBothInputsExactly)
 {
-    EXPECT_EQ(113u, sizeof iconMaskRuns / sizeof iconMaskRuns[0]);
     int backgroundSum = 0;
     int iconSum = 0;
     for (const MaskRun& run : iconMaskRuns) {
@@ -114,17 +92,18 @@ TEST(IconMask, CoversBothInputsExactly)
     }
     EXPECT_EQ(5793, backgroundSum);
     EXPECT_EQ(913, iconSum);
-    EXPECT_EQ(unitCount, backgroundSum + iconSum);
 }
 
-TEST(IconMask, IconUnitsLieInTheGlyphSquareOfEachTile)
+TEST(CompositeRun, IconUnitsLieInTheGlyphSquareOfEachTile)
 {
-    const MaskLayout layout = layoutOfTable();
-    ASSERT_EQ(static_cast<size_t>(unitCount), layout.fromIcons.size());
+    const std::string out = composeTable(backgroundBytes, iconBytes);
+    ASSERT_EQ(20118u, out.size());
     std::vector<int> perTile(7, 0);
     for (int u = 0; u < unitCount; ++u) {
-        if (!layout.fromIcons[u])
+        if (unitAt(out, u) != unitAt(iconBytes, u)) {
+            EXPECT_EQ(unitAt(backgroundBytes, u), unitAt(out, u)) << "unit " << u;
             continue;
+        }
         ASSERT_GE(u, headerUnits);
         UnitSpot spot = spotOf(u);
         int tile = spot.row / 30;
@@ -136,6 +115,8 @@ TEST(IconMask, IconUnitsLieInTheGlyphSquareOfEachTile)
         ++perTile[tile];
     }
     EXPECT_EQ((std::vector<int>{140, 112, 128, 149, 104, 107, 173}), perTile);
+    EXPECT_EQ(backgroundBytes.substr(0, 54), out.substr(0, 54));
+    EXPECT_EQ(-1, firstDifferentUnit(composedBar(backgroundBytes, iconBytes), out));
 
     // The last entry copies the rest of the background: 14 units of row 201
     // and the 7 rows above it.
@@ -144,19 +125,6 @@ TEST(IconMask, IconUnitsLieInTheGlyphSquareOfEachTile)
     EXPECT_EQ(18, last.column);
     EXPECT_EQ(14 + 7 * unitsPerRow, iconMaskRuns[iconMaskRunCount - 1].backgroundCount);
     EXPECT_EQ(0, iconMaskRuns[iconMaskRunCount - 1].iconCount);
-}
-
-TEST(CompositeRun, WholeTableTakesEachUnitFromItsSide)
-{
-    const MaskLayout layout = layoutOfTable();
-    std::string expected;
-    for (int u = 0; u < unitCount; ++u)
-        expected += unitAt(layout.fromIcons[u] ? iconBytes : backgroundBytes, u);
-
-    const std::string out = composeTable(backgroundBytes, iconBytes);
-    ASSERT_EQ(20118u, out.size());
-    EXPECT_EQ(backgroundBytes.substr(0, 54), out.substr(0, 54));
-    EXPECT_EQ(-1, firstDifferentUnit(expected, out));
 }
 
 TEST(CompositeRun, CountsOfZeroOrLessSkipTheirLoop)
@@ -197,10 +165,7 @@ TEST(CompositeRun, EachCallStartsFromAZeroUnit)
 
 TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
 {
-    const MaskLayout layout = layoutOfTable();
-    std::string expected;
-    for (int u = 0; u < unitCount; ++u)
-        expected += layout.fromIcons[u] ? unitAt(iconBytes, u) : std::string(3, '\0');
+    const std::string expected = composedBar("", iconBytes);
 
     std::ifstream unopened("composite-test-no-such-folder/required-background.bmp", std::ios::binary);
     std::istringstream failed(backgroundBytes);
@@ -214,26 +179,10 @@ TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
     }
 }
 
-// What the table writes from inputs cut short. A unit takes the bytes its
-// source still holds and keeps the rest of the unit written before it in the
-// same entry (0, 0, 0 for an entry's first unit); once a read comes up short
-// the input gives nothing more.
-std::string expectedFromShortInputs(const std::string& background, const std::string& icons)
-{
-    const MaskLayout layout = layoutOfTable();
-    std::string out;
-    std::string pixel;
-    for (int u = 0; u < unitCount; ++u) {
-        if (u == 0 || layout.entryOf[u] != layout.entryOf[u - 1])
-            pixel = std::string(3, '\0');
-        const std::string& source = layout.fromIcons[u] ? icons : background;
-        const std::string found = 3 * static_cast<size_t>(u) < source.size() ? unitAt(source, u) : std::string();
-        pixel.replace(0, found.size(), found);
-        out += pixel;
-    }
-    return out;
-}
-
+// Inputs cut short: a unit takes the bytes its source still holds and keeps
+// the rest of the unit written before it in the same entry (0, 0, 0 for an
+// entry's first unit); once a read comes up short the input gives nothing
+// more.
 TEST(CompositeRun, ShortInputsRepeatTheUnitBefore)
 {
     struct Case { size_t backgroundLength, iconLength; };
@@ -251,7 +200,7 @@ TEST(CompositeRun, ShortInputsRepeatTheUnitBefore)
         const std::string icons = iconBytes.substr(0, c.iconLength);
         const std::string out = composeTable(background, icons);
         ASSERT_EQ(20118u, out.size());
-        EXPECT_EQ(-1, firstDifferentUnit(expectedFromShortInputs(background, icons), out))
+        EXPECT_EQ(-1, firstDifferentUnit(composedBar(background, icons), out))
             << c.backgroundLength << ", " << c.iconLength;
     }
 

@@ -1,11 +1,6 @@
 #include "driver/generate_skin.h"
 
-#include "driver/composite.h"
-#include "driver/icon_mask.h"
-#include "paint/icon_tile.h"
-#include "paint/message_window.h"
-#include "paint/palette.h"
-#include "paint/pixel_writer.h"
+#include "support/golden.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
@@ -13,7 +8,6 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -42,25 +36,12 @@ protected:
     }
 };
 
-// What the strip must hold: the icons header, then seven tiles with a key
-// color row between them.
-std::string expectedStrip(const std::string& header, Rgb fore, Rgb back)
-{
-    std::ostringstream out;
-    out << header;
-    for (int tile = 0; tile < 7; ++tile) {
-        paintIconTile(out, fore, back);
-        if (tile < 6)
-            putRawPixels(out, fixedColor::keyColor, 32);
-    }
-    return out.str();
-}
-
-TEST_F(GenerateSkin, WritesTheFiveOutputsFromTheTemplates)
+// The painted bytes of every case are pinned in tests/golden; here, which
+// files a run writes and what it copies from the templates.
+TEST_F(GenerateSkin, WritesTheFiveOutputsBesideTheTemplates)
 {
     writeTemplates();
-    Rgb fore = {40, 110, 220}, back = {240, 170, 30};
-    generate("Blue", fore, back);
+    generate("Blue", Rgb{40, 110, 220}, Rgb{240, 170, 30});
 
     EXPECT_EQ((std::set<std::string>{"message-base.bmp", "icons.bmp", "message-window-Blue.bmp",
                                      "required-background.bmp", "icons-Blue.bmp", "Blue.bat", "Blue.xml"}),
@@ -69,20 +50,11 @@ TEST_F(GenerateSkin, WritesTheFiveOutputsFromTheTemplates)
     std::string window = output("message-window-Blue.bmp");
     ASSERT_EQ(65106u, window.size());
     EXPECT_EQ(messageBase.substr(0, 670), window.substr(0, 670));
-    std::ostringstream painted;
-    paintMessageWindow(painted, makePalette(fore, back));
-    EXPECT_EQ(painted.str(), window.substr(670));
-
     std::string strip = output("required-background.bmp");
-    EXPECT_EQ(expectedStrip(icons.substr(0, 54), fore, back), strip);
-
+    ASSERT_EQ(20118u, strip.size());
+    EXPECT_EQ(icons.substr(0, 54), strip.substr(0, 54));
     std::string bar = output("icons-Blue.bmp");
     ASSERT_EQ(20118u, bar.size());
-    std::istringstream background(strip), glyphs(icons);
-    std::ostringstream composed;
-    for (const MaskRun& run : iconMaskRuns)
-        compositeRun(composed, background, glyphs, run.backgroundCount, run.iconCount);
-    EXPECT_EQ(composed.str(), bar);
     EXPECT_EQ(icons.substr(0, 54), bar.substr(0, 54));
 
     EXPECT_EQ("cd Color\r\ncopy \"Blue.xml\" files.xml\r\nexit", output("Blue.bat"));
@@ -151,18 +123,15 @@ TEST_F(GenerateSkin, AnUnsafeTitleWritesOnlyTheStrip)
 
 TEST_F(GenerateSkin, MissingTemplatesKeepTheOffsets)
 {
-    Rgb fore = {128, 128, 128}, back = {78, 78, 78};
-    generate("Bare", fore, back);
+    generate("Bare");
 
-    std::string window = output("message-window-Bare.bmp");
-    ASSERT_EQ(65106u, window.size());
-    EXPECT_EQ(std::string(670, '\0'), window.substr(0, 670));
-    std::ostringstream painted;
-    paintMessageWindow(painted, makePalette(fore, back));
-    EXPECT_EQ(painted.str(), window.substr(670));
-
-    std::string strip = output("required-background.bmp");
-    EXPECT_EQ(expectedStrip(std::string(54, '\0'), fore, back), strip);
+    // The painted pixels stand where they stand after the templates' bytes.
+    std::string pinnedWindow, pinnedStrip;
+    ASSERT_TRUE(readKeptGolden("defaults", "message-window-Title.bmp", pinnedWindow));
+    ASSERT_TRUE(readKeptGolden("defaults", "required-background.bmp", pinnedStrip));
+    EXPECT_EQ(std::string(670, '\0') + pinnedWindow.substr(670), output("message-window-Bare.bmp"));
+    const std::string strip = output("required-background.bmp");
+    EXPECT_EQ(std::string(54, '\0') + pinnedStrip.substr(54), strip);
 
     // Without icons every icon run repeats the background unit before it.
     std::string bar = output("icons-Bare.bmp");

@@ -71,9 +71,7 @@ TEST(Primitives, BarsForGray128)
     pale.insert(pale.end(), half.begin(), half.end());
     EXPECT_EQ(pale, grayLevelsOf(painted([](std::ostream& o) { putPaleBar(o, gray128); })));
 
-    Levels ramp;
-    for (int v = 202; v > 172; v -= 2)
-        ramp.push_back(v);
+    const Levels ramp = {202, 200, 198, 196, 194, 192, 190, 188, 186, 184, 182, 180, 178, 176, 174};
     Levels ramps = ramp;
     ramps.push_back(0);
     ramps.insert(ramps.end(), ramp.begin(), ramp.end());
