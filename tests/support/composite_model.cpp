@@ -1,4 +1,4 @@
-#include "composite_model.h"
+#include "support/composite_model.h"
 
 #include "driver/icon_mask.h"
 

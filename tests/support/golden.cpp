@@ -1,7 +1,8 @@
-#include "golden.h"
+#include "support/golden.h"
 
-#include "sha256.h"
-#include "templates.h"
+#include "driver/skin_files.h"
+#include "support/sha256.h"
+#include "support/templates.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -104,46 +105,51 @@ std::string sourcePath(const std::string& relative)
     return std::string(SKIN_SOURCE_DIR) + "/" + relative;
 }
 
+namespace {
+
+// Reads every line of a table into records; false, with the problem said,
+// at the first line that is not one.
+template <typename Record, typename Read>
+bool readRecords(const std::vector<std::string>& lines, Read read, const char* table, std::vector<Record>& records,
+                 std::string& problem)
+{
+    for (const std::string& line : lines) {
+        Record record;
+        if (!read(line, record)) {
+            problem = std::string(table) + ": cannot read the line [" + line + "]";
+            return false;
+        }
+        records.push_back(record);
+    }
+    return true;
+}
+
+} // namespace
+
 GoldenTables readGoldenTables()
 {
     GoldenTables tables;
     std::vector<std::string> caseLines, digestLines;
     const std::string casesPath = sourcePath("tests/golden/cases.txt");
     const std::string digestsPath = sourcePath("tests/golden/digests.txt");
-    if (!readLines(casesPath, caseLines) || !readLines(digestsPath, digestLines)) {
+    if (!readLines(casesPath, caseLines) || !readLines(digestsPath, digestLines))
         tables.problem = "cannot read " + casesPath + " or " + digestsPath;
-        return tables;
-    }
-    for (const std::string& line : caseLines) {
-        GoldenCase c;
-        if (!readCase(line, c)) {
-            tables.problem = "cases.txt: cannot read the line [" + line + "]";
-            return tables;
-        }
-        tables.cases.push_back(c);
-    }
-    for (const std::string& line : digestLines) {
-        GoldenDigest d;
-        if (!readDigest(line, d)) {
-            tables.problem = "digests.txt: cannot read the line [" + line + "]";
-            return tables;
-        }
-        tables.digests.push_back(d);
-    }
+    else if (readRecords(caseLines, readCase, "cases.txt", tables.cases, tables.problem))
+        readRecords(digestLines, readDigest, "digests.txt", tables.digests, tables.problem);
     return tables;
 }
 
 std::string goldenFileName(const std::string& output, const std::string& title)
 {
     if (output == "message-window")
-        return "message-window-" + title + ".bmp";
+        return messageWindowName(title);
     if (output == "icons")
-        return "icons-" + title + ".bmp";
+        return iconBarName(title);
     if (output == "bat")
-        return title + ".bat";
+        return batchFileName(title);
     if (output == "xml")
-        return title + ".xml";
-    return "required-background.bmp";
+        return xmlFileName(title);
+    return iconStripName;
 }
 
 bool readKeptGolden(const std::string& caseName, const std::string& fileName, std::string& bytes)
@@ -158,10 +164,10 @@ bool readKeptGolden(const std::string& caseName, const std::string& fileName, st
 void writeGoldenTemplates(const GoldenCase& c, const std::string& folder)
 {
     if (c.templates == "test") {
-        writeFile(folder + "/message-base.bmp", messageBaseTemplate());
-        writeFile(folder + "/icons.bmp", iconsTemplate());
+        writeFile(folder + "/" + messageBaseName, messageBaseTemplate());
+        writeFile(folder + "/" + iconsTemplateName, iconsTemplate());
     } else if (c.templates == "sample") {
-        for (const char* name : {"message-base.bmp", "icons.bmp"})
+        for (const char* name : {messageBaseName, iconsTemplateName})
             writeFile(folder + "/" + name, readFile(sourcePath(std::string("examples/sample-skin/") + name)));
     }
 }
