@@ -112,7 +112,7 @@ TEST(CompositeRun, IconUnitsLieInTheGlyphSquareOfEachTile)
         EXPECT_NE(29, tileRow) << "separator row " << spot.row << " takes an icon unit";
         EXPECT_TRUE(tileRow >= 6 && tileRow <= 21) << "unit " << u << " row " << spot.row;
         EXPECT_TRUE(spot.column >= 7 && spot.column <= 22) << "unit " << u << " column " << spot.column;
-        ++perTile[tile];
+        ++perTile[static_cast<size_t>(tile)];
     }
     EXPECT_EQ((std::vector<int>{140, 112, 128, 149, 104, 107, 173}), perTile);
     EXPECT_EQ(backgroundBytes.substr(0, 54), out.substr(0, 54));
@@ -129,7 +129,7 @@ TEST(CompositeRun, IconUnitsLieInTheGlyphSquareOfEachTile)
 
 TEST(CompositeRun, CountsOfZeroOrLessSkipTheirLoop)
 {
-    struct Case { int backgroundCount, iconCount; std::string out; int consumed; };
+    struct Case { int backgroundCount, iconCount; std::string out; size_t consumed; };
     const Case cases[] = {
         {1, 2, "abcDEFGHI", 9},
         {2, 0, "abcdef", 6},
