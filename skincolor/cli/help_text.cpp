@@ -55,5 +55,5 @@ std::string cliHelpText()
 
 std::string cliVersionText()
 {
-    return "skincolor-cli 1.0\n";
+    return "skincolor-cli " SKIN_VERSION "\n";
 }

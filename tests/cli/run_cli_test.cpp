@@ -151,7 +151,7 @@ TEST_F(RunCli, HelpAndVersionGoToStandardOutput)
     EXPECT_NE(std::string::npos, out.find("  Ocean: 40,110,220 240,170,30\n"));
     EXPECT_EQ("", err);
     EXPECT_EQ(exitDone, run({"--version"}));
-    EXPECT_EQ("skincolor-cli 1.0\n", out);
+    EXPECT_EQ("skincolor-cli " SKIN_VERSION "\n", out);
 }
 
 TEST_F(RunCli, UsageProblemsGoToStandardErrorOneLineEach)
