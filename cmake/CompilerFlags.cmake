@@ -37,3 +37,12 @@ function(skin_static_runtime target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
+
+# The release archive's build: every function and datum in a section of its
+# own, so that the linker drops what nothing reaches, and no symbols or debug
+# information in the executables. The code generated is the same otherwise.
+option(SKIN_RELEASE_LINK "Drop unreachable sections and strip the executables" OFF)
+if(SKIN_RELEASE_LINK)
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections -s)
+endif()

@@ -4,17 +4,20 @@
 #
 #   scripts/setup.sh          everything: both builds and every test
 #   scripts/setup.sh sample   only what scripts/sample.sh needs (a native build)
+#   scripts/setup.sh release  only what scripts/release.sh needs (the Windows build)
 set -eu
 
 sample_packages=(cmake make g++)
 native_packages=("${sample_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                  clang libclang-rt-14-dev valgrind)
+release_packages=(cmake make g++-mingw-w64-i686)
 windows_packages=(g++-mingw-w64-i686 wine wine32:i386)
 
 case "${1:-all}" in
 sample) wanted=("${sample_packages[@]}") ;;
+release) wanted=("${release_packages[@]}") ;;
 all) wanted=("${native_packages[@]}" "${windows_packages[@]}") ;;
-*) echo "usage: scripts/setup.sh [sample]" >&2; exit 2 ;;
+*) echo "usage: scripts/setup.sh [sample|release]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -80,6 +80,7 @@ run_case "icons declared 31 wide" thirty_one_wide --fore 255,0,17 --back 0,255,1
 run_case "a bad batch writes nothing" bad_pack --batch {LISTS}/pack.txt --skin {SKIN}
 run_case "a short template writes nothing" short_icons --fore 1,2,3 --back 4,5,6 --title T --skin {SKIN}
 run_case "bad arguments" nothing --fore 1,2 --back 4,5,6 --title 'a?b' --skin {SKIN}
+run_case "the version" nothing --version
 run_case "an output that cannot be written" in_the_way --fore 40,110,220 --back 240,170,30 --title Ocean --skin {SKIN}
 
 finish

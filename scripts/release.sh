@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the three Windows programs in their release configuration
+# (optimised, unreachable code dropped, stripped; still statically linked)
+# and packs them with README.txt, LICENSE.txt, the sample skin and
+# SHA256SUMS.txt into one archive, through the install rules and CPack.
+# Installs what is missing first (as root).
+#
+#   scripts/release.sh [OUT_DIR]
+#
+# Writes OUT_DIR/corvane-skin-tools-VERSION-win32.zip (OUT_DIR defaults to
+# build/release) and builds in OUT_DIR/build. An archive is only ever
+# replaced whole: a failed run leaves the earlier one as it was.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ $# -gt 1 ]; then
+    echo "usage: scripts/release.sh [OUT_DIR]" >&2
+    exit 2
+fi
+out=${1:-$root/build/release}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+build=$out/build
+log=$out/build.log
+
+"$root/scripts/setup.sh" release
+
+echo "release: building the Windows programs in $build (log: $log)"
+{ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DSKIN_RELEASE_LINK=ON -DSKIN_TESTS=OFF \
+        -DSKIN_WERROR="$([ -n "${CI:-}" ] && echo ON || echo OFF)" &&
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
+  rm -rf "$build/package" &&
+  (cd "$build" && cpack -G ZIP -B "$build/package"); } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+
+archives=("$build"/package/*.zip)
+[ ${#archives[@]} -eq 1 ] && [ -f "${archives[0]}" ] || { echo "release: CPack made no single archive" >&2; exit 1; }
+name=$(basename "${archives[0]}")
+mv -f "${archives[0]}" "$out/$name"
+
+echo "release: wrote $out/$name ($(stat -c %s "$out/$name") bytes)"
+for exe in skincolor/skincolor.exe brelmo/Brelmo.exe skincolor/cli/skincolor-cli.exe; do
+    echo "release:   $(basename "$exe") $(stat -c %s "$build/$exe") bytes"
+done

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the release archive with scripts/release.sh, unpacks it and checks
+# what a Windows user gets: exactly the files the README names, checksums
+# that hold, texts with CR LF line ends, stripped executables that import
+# only system DLLs, and the version resources. The programs themselves are
+# run under Wine by the tests that use the unpacked folder after this one.
+#
+#   archive_test.sh SOURCE_DIR OUT_DIR VERSION OBJDUMP WINDRES
+set -u
+root=$1 out=$2 version=$3 objdump=$4 windres=$5
+
+. "$root/tests/support/checks.sh"
+
+name=corvane-skin-tools-$version-win32.zip
+rm -f "$out/$name"
+"$root/scripts/release.sh" "$out"
+check "scripts/release.sh builds the archive" $?
+[ -f "$out/$name" ]
+check "the archive is named $name" $?
+
+unpacked=$out/unpacked
+rm -rf "$unpacked" && mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$out/$name")
+check "the archive unpacks" $?
+cd "$unpacked" || exit 1
+
+expected="Brelmo.exe LICENSE.txt README.txt SHA256SUMS.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe"
+if [ -f "$root/build/web/skincolor.html" ]; then
+    expected="$expected skincolor.html"
+fi
+found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
+check "the archive holds exactly: $expected (found: $found)" $?
+
+sha256sum --quiet -c SHA256SUMS.txt
+check "SHA256SUMS.txt holds for every file it lists" $?
+listed=$(tr -d '\r' <SHA256SUMS.txt | sed 's/^[0-9a-f]\{64\}  //' | LC_ALL=C sort | tr '\n' ' ')
+[ "$listed" = "$(find . -type f ! -name SHA256SUMS.txt | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')" ]
+check "SHA256SUMS.txt lists every other file" $?
+
+cmp -s sample-skin/message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
+    cmp -s sample-skin/icons.bmp "$root/examples/sample-skin/icons.bmp"
+check "sample-skin holds the sample skin's templates" $?
+
+for text in README.txt LICENSE.txt SHA256SUMS.txt; do
+    # Every line ends in CR LF, and nothing but printable ASCII comes before.
+    ! LC_ALL=C grep -q -v -x $'[ -~]*\r' "$text" && [ "$(tail -c 2 "$text" | od -An -c | tr -d ' ')" = '\r\n' ]
+    check "$text: plain ASCII lines, each ending in CR LF" $?
+done
+grep -q "^Corvane skin tools $version"$'\r$' README.txt
+check "README.txt names version $version in its first line" $?
+grep -q '^MIT License'$'\r$' LICENSE.txt && grep -q 'The Corvane skin tools developers' LICENSE.txt
+check "LICENSE.txt is the MIT licence in the project's name" $?
+
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|ole32|version|msvcrt)\.dll$'
+for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
+    imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
+    [ -n "$imports" ] && ! printf '%s\n' "$imports" | grep -qEv "$system_dlls"
+    check "$exe imports only system DLLs: $(echo $imports)" $?
+    ! "$objdump" -h "$exe" | grep -q '\.debug' && "$objdump" -t "$exe" | grep -qx 'no symbols'
+    check "$exe is stripped: no debug sections, no symbols" $?
+done
+
+for exe in Brelmo.exe skincolor-cli.exe; do
+    resources=$("$windres" -i "$exe" -O rc)
+    for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
+                 "OriginalFilename\", \"$exe\"" 'FileDescription", "[^"]' \
+                 'LegalCopyright", "Copyright (c) [0-9]* The Corvane skin tools developers"'; do
+        printf '%s\n' "$resources" | grep -q "VALUE \"$value"
+        check "$exe: version resource has $value" $?
+    done
+done
+resources=$("$windres" -i skincolor.exe -O rc)
+[ "$(printf '%s\n' "$resources" | grep -c '^/\* Type:')" -eq 1 ] &&
+    printf '%s\n' "$resources" | grep -q '^100 DIALOG 127, 64, 203, 57$'
+check "skincolor.exe: the dialog template is its only resource" $?
+
+finish
