@@ -4,7 +4,7 @@
 # makes from the sample skin for two color pairs, scaled up three times with
 # nearest-neighbour sampling and with the key color made transparent.
 # Installs what is missing first (as root): the build and Wine, Xvfb,
-# ImageMagick, the X utilities and Wine's fonts.
+# ImageMagick, the X utilities and Wine's fonts (for the Marlett font).
 #
 #   scripts/docs.sh
 set -eu
@@ -83,6 +83,10 @@ if [ ! -d "$WINEPREFIX" ]; then
     wine_quietly wineserver -k
     wine_quietly wineserver -w
 fi
+# The caption's close box is the letter "r" of the Marlett symbol font; this
+# Wine does not look into fonts-wine's folder by itself, so the prefix gets
+# the font in its own Fonts folder, or the box would show a plain "r".
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 wine build/docs-windows/skincolor/skincolor.exe </dev/null >>"$work/wine.log" 2>&1 &
 dialog_pid=$!
 geometry=
