@@ -29,7 +29,7 @@ echo "release: building the Windows programs in $build (log: $log)"
 { cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DSKIN_RELEASE_LINK=ON -DSKIN_TESTS=OFF \
         -DSKIN_WERROR="$([ -n "${CI:-}" ] && echo ON || echo OFF)" &&
-  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
+  cmake --build "$build" --target skincolor brelmo skincolor-cli -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
   rm -rf "$build/package" &&
   (cd "$build" && cpack -G ZIP -B "$build/package"); } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 
