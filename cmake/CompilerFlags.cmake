@@ -2,8 +2,12 @@
 # point flags. The color arithmetic must be IEEE double per operation: SSE2
 # instead of the x87 unit (whose 80-bit registers keep excess precision on
 # i686) and no contraction of a*b+c into a fused multiply-add. Fast-math is
-# never allowed.
-add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-fast-math)
+# never allowed. WebAssembly has no x87 unit and no SSE flags: its doubles are
+# IEEE per operation already, and only the last two flags apply.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+if(NOT EMSCRIPTEN)
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
 
 # Builds that ask for something else (for instance a deliberate x87 build
 # that shows why the flags matter) append here and come last.
@@ -16,6 +20,11 @@ endif()
 add_library(skin_warnings INTERFACE)
 target_compile_options(skin_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # clang's -Wconversion also warns of every signed index into a container,
+  # which g++'s does not; the builds share one set of warnings.
+  target_compile_options(skin_warnings INTERFACE -Wno-sign-conversion)
+endif()
 if(SKIN_WERROR)
   target_compile_options(skin_warnings INTERFACE -Werror)
 endif()

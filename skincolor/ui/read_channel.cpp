@@ -3,8 +3,11 @@
 #include "paint/color.h"
 
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -88,6 +91,25 @@ DecimalPrefix scanDecimal(const char* text)
     return number;
 }
 
+// The decimal number between `digits` and `end` (no plus sign) as the
+// nearest double. Returns false when it is out of the double's range.
+bool parseDouble(const char* digits, const char* end, double& value)
+{
+#if defined(__cpp_lib_to_chars)
+    const std::from_chars_result parsed = std::from_chars(digits, end, value, std::chars_format::general);
+    return parsed.ec != std::errc::result_out_of_range;
+#else
+    // A C++ library without a floating-point from_chars (the WebAssembly
+    // build's): its C library's strtod rounds exactly as well and takes '.'
+    // in every locale. It reads a copy, so that it stops where the scan did
+    // ("0x1" would be hexadecimal to it).
+    const std::string number(digits, end);
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    return errno != ERANGE;
+#endif
+}
+
 } // namespace
 
 int readChannel(const char* text)
@@ -96,15 +118,12 @@ int readChannel(const char* text)
     if (number.end == number.begin)
         return 0;
 
-    // from_chars takes a minus sign but no plus sign.
+    // Neither reader takes a plus sign.
     const char* digits = number.begin;
     if (*digits == '+')
         ++digits;
     double value = 0;
-    std::from_chars_result parsed = std::from_chars(digits, number.end, value, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range)
+    if (!parseDouble(digits, number.end, value))
         return number.magnitude > 0 ? INT_MIN : 0;
-    if (parsed.ec != std::errc())
-        return 0;
     return truncToInt(value);
 }
