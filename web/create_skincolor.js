@@ -1,0 +1,106 @@
+// The JS interface of skincolor.js, appended after the emscripten module's
+// factory (skincolorModule). A classic script: it defines the global
+// createSkincolor(), and under node also exports it.
+//
+//   createSkincolor().then(function (skincolor) {
+//     var result = skincolor.generate(messageBase, icons, [40, 110, 220], [240, 170, 30], "Ocean");
+//     // result.files: {"message-window-Ocean.bmp": Uint8Array, ...}, result.problems: []
+//   });
+//
+// messageBase and icons are the templates' bytes (Uint8Array), or null for
+// the bundled sample skin. Colors are arrays of three channels; the title is
+// written as UTF-8. problems holds the command line's one-line messages; when
+// it is not empty, files is empty.
+
+var skincolorLoaded = null;
+
+function createSkincolor() {
+  if (!skincolorLoaded) {
+    var settings = {};
+    if (typeof process === "object" && process.versions && process.versions.node) {
+      // node's fetch cannot read a path, so the wasm comes in as bytes; a
+      // single-file build has it inside already.
+      var fs = require("fs");
+      var wasm = require("path").join(__dirname, "skincolor.wasm");
+      if (fs.existsSync(wasm)) settings.wasmBinary = fs.readFileSync(wasm);
+    }
+    skincolorLoaded = skincolorModule(settings).then(skincolorInterface);
+  }
+  return skincolorLoaded;
+}
+
+function skincolorInterface(module) {
+  var FS = module.FS;
+  var folder = "/skin";
+  var sample = "/sample-skin";
+  FS.mkdir(folder);
+
+  function emptyFolder() {
+    FS.readdir(folder).forEach(function (name) {
+      if (name !== "." && name !== "..") FS.unlink(folder + "/" + name);
+    });
+  }
+
+  // Calls one of the glue's functions with strings and one byte string
+  // (the title, which may hold any byte, so it goes with its length).
+  function call(name, strings, bytes) {
+    var pointer = bytes ? module._malloc(bytes.length + 1) : 0;
+    if (bytes) module.HEAPU8.set(bytes, pointer);
+    var types = strings.map(function () { return "string"; });
+    var values = strings.slice();
+    if (bytes) {
+      types.push("number", "number");
+      values.push(pointer, bytes.length);
+    }
+    var text = module.ccall(name, "string", types, values);
+    if (bytes) module._free(pointer);
+    return text;
+  }
+
+  function lines(text) {
+    return text === "" ? [] : text.replace(/\n$/, "").split("\n");
+  }
+
+  // A color as the command line writes it: "R,G,B" from three channels.
+  function colorText(color) {
+    return Array.isArray(color) ? color.join(",") : String(color);
+  }
+
+  var templateNames = lines(call("skincolorTemplateNames", []));
+
+  // Puts the template into the folder: the given bytes, or the sample skin's.
+  function putTemplate(bytes, name) {
+    FS.writeFile(folder + "/" + name, bytes == null ? FS.readFile(sample + "/" + name) : bytes);
+  }
+
+  function generate(messageBase, icons, fore, back, title) {
+    var titleBytes = new TextEncoder().encode(String(title));
+    emptyFolder();
+    putTemplate(messageBase, templateNames[0]);
+    putTemplate(icons, templateNames[1]);
+    var problems = lines(call("skincolorGenerate", [folder, colorText(fore), colorText(back)], titleBytes));
+    var files = {};
+    if (problems.length === 0) {
+      lines(call("skincolorOutputNames", [], titleBytes)).forEach(function (name) {
+        files[name] = FS.readFile(folder + "/" + name);
+      });
+    }
+    emptyFolder();
+    return { files: files, problems: problems };
+  }
+
+  // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
+  // either color is not one. For the page's swatches.
+  function palette(fore, back) {
+    return lines(call("skincolorPalette", [colorText(fore), colorText(back)])).map(function (line) {
+      var parts = line.split(" ");
+      return { role: parts[0], color: parts[1].split(",").map(Number) };
+    });
+  }
+
+  return { generate: generate, palette: palette };
+}
+
+if (typeof module === "object" && module.exports) {
+  module.exports = { createSkincolor: createSkincolor };
+}
