@@ -1,0 +1,95 @@
+// createSkincolor().generate under node, from both builds of skincolor.js
+// (beside its .wasm, and the single-file one of skincolor.html): the bytes
+// of the native skincolor-cli for the same skins, and its messages for the
+// same mistakes.
+//
+//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_CLI=.../skincolor-cli node --test generate_test.js
+"use strict";
+const assert = require("node:assert/strict");
+const path = require("node:path");
+const test = require("node:test");
+const { sampleTemplate, withField, nativeSkin, assertSameFiles } = require("./support.js");
+
+const build = process.env.SKIN_WEB_BUILD;
+const cli = process.env.SKIN_NATIVE_CLI;
+const modules = {
+  "skincolor.js": path.resolve(build, "skincolor.js"),
+  "single-file skincolor.js": path.resolve(build, "web/single/skincolor.js"),
+};
+
+const messageBase = sampleTemplate("messageBase");
+const icons = sampleTemplate("icons");
+// The first 670 bytes of the message base reach the output: other ones
+// than the sample's, in a valid header.
+const otherMessageBase = Uint8Array.from(messageBase, (b, i) => (i >= 54 && i < 670 ? 255 - b : b));
+
+const skins = [
+  { title: "Ocean", fore: [40, 110, 220], back: [240, 170, 30] },
+  { title: "Ember", fore: [178, 34, 34], back: [72, 72, 80] },
+  { title: "Sea & Sky", fore: [0, 0, 0], back: [255, 255, 255] },
+  { title: "Dark eleven", fore: [17, 18, 10], back: [18, 17, 255] }, // darken gives 10, written as 11
+  { title: "Ünïcode 海", fore: [128, 128, 128], back: [78, 78, 78] },
+  { title: "Own templates", fore: [1, 2, 3], back: [250, 251, 252], messageBase: otherMessageBase,
+    icons: withField(icons, 18, 4, 31) }, // 31 pixels wide with 3 pad bytes
+];
+
+const mistakes = [
+  { title: "Ocean", fore: [40, 110, 256], back: [240, 170, 30] },
+  { title: "Ocean", fore: [40, 110], back: [-1, 0, 0] },
+  { title: "", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "a/b", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "tab\there", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "CON", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "x".repeat(64), fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "8-bit", fore: [1, 2, 3], back: [1, 2, 3], messageBase: withField(messageBase, 28, 2, 8) },
+  { title: "top-down", fore: [1, 2, 3], back: [1, 2, 3], icons: withField(icons, 22, 4, -209) },
+  { title: "short", fore: [1, 2, 3], back: [1, 2, 3], icons: icons.subarray(0, 20000) },
+  { title: "both", fore: [1, 2, 3], back: [1, 2, 3], messageBase: new Uint8Array(0),
+    icons: new TextEncoder().encode("not a bitmap at all, but long enough to hold a header of one") },
+  // Arguments are checked before templates, and only they are reported.
+  { title: "", fore: [1, 2, 3], back: [1, 2, 3], icons: new Uint8Array(0) },
+];
+
+for (const [label, file] of Object.entries(modules)) {
+  test(label, async (t) => {
+    const skincolor = await require(file).createSkincolor();
+
+    await t.test("writes the native program's bytes", () => {
+      for (const skin of skins) {
+        const expected = nativeSkin(cli, skin);
+        assert.deepEqual(expected.problems, [], skin.title);
+        const result = skincolor.generate(skin.messageBase || null, skin.icons || null, skin.fore, skin.back,
+                                          skin.title);
+        assert.deepEqual(result.problems, [], skin.title);
+        assert.equal(Object.keys(result.files).length, 5, skin.title);
+        assertSameFiles(result.files, expected.files, skin.title);
+      }
+    });
+
+    await t.test("reports the native program's messages and writes nothing", () => {
+      for (const skin of mistakes) {
+        const expected = nativeSkin(cli, skin);
+        assert.equal(expected.status, 2, skin.title);
+        const result = skincolor.generate(skin.messageBase || null, skin.icons || null, skin.fore, skin.back,
+                                          skin.title);
+        assert.deepEqual(result.problems, expected.problems, skin.title);
+        assert.deepEqual(result.files, {}, skin.title);
+      }
+    });
+
+    await t.test("takes a title with any byte, a zero byte too", () => {
+      const result = skincolor.generate(null, null, [1, 2, 3], [4, 5, 6], "a\u0000b");
+      assert.equal(result.problems.length, 1);
+      assert.match(result.problems[0], /^--title: .*control characters/);
+      assert.deepEqual(result.files, {});
+    });
+
+    await t.test("leaves nothing behind between runs", () => {
+      skincolor.generate(null, null, [1, 2, 3], [4, 5, 6], "First");
+      const second = skincolor.generate(null, null, [1, 2, 3], [4, 5, 6], "Second");
+      assert.deepEqual(Object.keys(second.files).sort(),
+                       ["Second.bat", "Second.xml", "icons-Second.bmp", "message-window-Second.bmp",
+                        "required-background.bmp"]);
+    });
+  });
+}

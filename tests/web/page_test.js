@@ -1,0 +1,178 @@
+// The page in Debian's headless Chromium, as index.html from a loopback
+// server and as skincolor.html straight from disk: colors typed into the
+// fields and a picker moved, the preview's pixels against the generated
+// bitmaps, the downloaded zip against the native program's bytes, and a bad
+// template's message. Any console error, page error or request that leaves
+// the page's own files fails it.
+//
+//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_CLI=.../skincolor-cli node --test page_test.js
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const test = require("node:test");
+const { unzipSync } = require("fflate");
+const { sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles, expectedPixels,
+        serveFolder, launchChromium } = require("./support.js");
+
+const build = path.resolve(process.env.SKIN_WEB_BUILD);
+const cli = process.env.SKIN_NATIVE_CLI;
+
+// Opens `url` and collects what must not happen.
+async function openPage(browser, url, ownPrefix) {
+  const page = await browser.newPage();
+  const faults = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") faults.push("console error: " + message.text());
+  });
+  page.on("pageerror", (error) => faults.push("page error: " + error.message));
+  page.on("requestfailed", (request) => faults.push("request failed: " + request.url()));
+  page.on("request", (request) => {
+    const address = request.url();
+    if (!address.startsWith(ownPrefix) && !/^(data|blob):/.test(address))
+      faults.push("request outside the page: " + address);
+  });
+  await page.goto(url);
+  await page.waitForSelector("html[data-state=ready]");
+  return { page, faults };
+}
+
+async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.type(selector, text);
+}
+
+// What the fields hold, as the native program's arguments.
+async function fieldColors(page) {
+  return page.evaluate(() => {
+    const channels = (name) => ["red", "green", "blue"].map((c) => Number(document.getElementById(name + "-" + c).value));
+    return { fore: channels("fore"), back: channels("back"), title: document.getElementById("title").value,
+             forePicker: document.getElementById("fore-picker").value,
+             foreHex: document.getElementById("fore-hex").value };
+  });
+}
+
+async function settle(page) {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+async function canvasPixels(page, id) {
+  return page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, pixels: Array.from(data) };
+  }, id);
+}
+
+async function assertPreviewShows(page, files, title) {
+  for (const zoom of [1, 3, 2]) {
+    await page.click("input[name=zoom][value='" + zoom + "']");
+    await settle(page);
+    for (const [canvas, name] of [["message-window", "message-window-" + title + ".bmp"],
+                                  ["icon-bar", "icons-" + title + ".bmp"]]) {
+      const shown = await canvasPixels(page, canvas);
+      const expected = expectedPixels(files[name], zoom);
+      assert.equal(shown.width, expected.width, canvas + " at " + zoom + "x");
+      assert.equal(shown.height, expected.height, canvas + " at " + zoom + "x");
+      assert.ok(shown.pixels.every((v, i) => v === expected.pixels[i]), canvas + " at " + zoom + "x: pixels differ");
+    }
+  }
+}
+
+// Clicks Download and returns the zip's entries.
+async function downloadZip(page, title) {
+  const folder = temporaryFolder("skincolor-download-");
+  try {
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await page.click("#download");
+    const zip = path.join(folder, title + ".zip");
+    for (let i = 0; i < 100 && !fs.existsSync(zip); ++i) await new Promise((done) => setTimeout(done, 50));
+    return unzipSync(new Uint8Array(fs.readFileSync(zip)));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function skinFolderOf(files, title) {
+  return {
+    ["Imagez/message-window-" + title + ".bmp"]: files["message-window-" + title + ".bmp"],
+    ["Imagez/icons-" + title + ".bmp"]: files["icons-" + title + ".bmp"],
+    ["Color/" + title + ".xml"]: files[title + ".xml"],
+    [title + ".bat"]: files[title + ".bat"],
+  };
+}
+
+async function exercisePage(t, browser, url, ownPrefix) {
+  const { page, faults } = await openPage(browser, url, ownPrefix);
+
+  // Typed: fore as channels, back as #RRGGBB; the other fields follow.
+  await typeInto(page, "#fore-red", "178");
+  await typeInto(page, "#fore-green", "34");
+  await typeInto(page, "#fore-blue", "34");
+  await typeInto(page, "#back-hex", "#484850");
+  await typeInto(page, "#title", "Ember");
+  await settle(page);
+  let fields = await fieldColors(page);
+  assert.deepEqual([fields.fore, fields.back, fields.title], [[178, 34, 34], [72, 72, 80], "Ember"]);
+  assert.equal(fields.forePicker, "#b22222");
+  assert.equal(fields.foreHex, "#B22222");
+  let expected = nativeSkin(cli, fields);
+  await assertPreviewShows(page, expected.files, "Ember");
+
+  // A picker dragged: one input event a frame, as the browser sends them.
+  await page.evaluate(async () => {
+    const picker = document.getElementById("back-picker");
+    for (let step = 0; step < 60; ++step) {
+      const level = (4 * step).toString(16).padStart(2, "0");
+      picker.value = "#" + level + "a0" + (255 - 4 * step).toString(16).padStart(2, "0");
+      picker.dispatchEvent(new Event("input", { bubbles: true }));
+      await new Promise((done) => requestAnimationFrame(done));
+    }
+  });
+  await settle(page);
+  fields = await fieldColors(page);
+  assert.deepEqual(fields.back, [236, 160, 19]);
+  expected = nativeSkin(cli, fields);
+  await assertPreviewShows(page, expected.files, "Ember");
+  const times = await page.evaluate(() => window.skincolorRedrawTimes.slice());
+  const sorted = times.slice().sort((a, b) => a - b);
+  t.diagnostic(url.replace(/.*\//, "") + ": " + times.length + " redraws, median " +
+                  sorted[sorted.length >> 1].toFixed(2) + " ms, slowest " + sorted[sorted.length - 1].toFixed(2) + " ms");
+
+  // The download is the skin folder, byte for byte.
+  const entries = await downloadZip(page, "Ember");
+  assertSameFiles(entries, skinFolderOf(expected.files, "Ember"), "zip");
+
+  // A bad template of one's own: the command line's message, no preview,
+  // no download; the sample skin again clears it.
+  const eightBit = path.join(temporaryFolder("skincolor-upload-"), "message-base.bmp");
+  fs.writeFileSync(eightBit, withField(sampleTemplate("messageBase"), 28, 2, 8));
+  await (await page.$("#message-base-file")).uploadFile(eightBit);
+  await page.waitForFunction(() => document.getElementById("problems").textContent !== "");
+  const message = await page.$eval("#problems", (box) => box.textContent);
+  assert.equal(message, nativeSkin(cli, { ...fields, messageBase: fs.readFileSync(eightBit) }).problems.join(""));
+  assert.equal(message, "message-base.bmp: is 8-bit; it must be 24-bit");
+  assert.equal(await page.$eval("#download", (button) => button.disabled), true);
+  fs.rmSync(path.dirname(eightBit), { recursive: true, force: true });
+  await page.click("#use-sample");
+  await page.waitForFunction(() => document.getElementById("problems").textContent === "");
+  await assertPreviewShows(page, expected.files, "Ember");
+
+  await page.close();
+  assert.deepEqual(faults, []);
+}
+
+test("the page in headless Chromium", async (t) => {
+  const browser = await launchChromium();
+  const { server, origin } = await serveFolder(build);
+  try {
+    await t.test("index.html from a server", (st) => exercisePage(st, browser, origin + "/index.html", origin + "/"));
+    const file = "file://" + path.join(build, "skincolor.html");
+    await t.test("skincolor.html from disk", (st) => exercisePage(st, browser, file, file));
+  } finally {
+    server.close();
+    await browser.close();
+  }
+});

@@ -1,0 +1,126 @@
+// What the page's tests share: the native skincolor-cli as the source of the
+// expected bytes and messages, template variants, a decoder of the outputs
+// that owes nothing to the page's, and a headless Chromium with a static
+// server on the loopback address.
+"use strict";
+const assert = require("node:assert/strict");
+const childProcess = require("node:child_process");
+const fs = require("node:fs");
+const http = require("node:http");
+const os = require("node:os");
+const path = require("node:path");
+
+const sourceDir = path.resolve(__dirname, "../..");
+const sampleSkin = path.join(sourceDir, "examples/sample-skin");
+const templateNames = { messageBase: "message-base.bmp", icons: "icons.bmp" };
+
+function sampleTemplate(which) {
+  return new Uint8Array(fs.readFileSync(path.join(sampleSkin, templateNames[which])));
+}
+
+// A copy of `bytes` with a little-endian field of the header changed.
+function withField(bytes, offset, size, value) {
+  const copy = Uint8Array.from(bytes);
+  const view = new DataView(copy.buffer);
+  if (size === 2) view.setUint16(offset, value, true);
+  else view.setInt32(offset, value, true);
+  return copy;
+}
+
+function temporaryFolder(prefix) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+}
+
+// One run of the native program on a skin: templates null for the sample
+// skin's. Runs in the skin folder, so that its messages name the templates
+// as generate() does. Returns {files, problems} like generate().
+function nativeSkin(cli, skin) {
+  const folder = temporaryFolder("skincolor-native-");
+  try {
+    for (const which of Object.keys(templateNames)) {
+      const bytes = skin[which] || sampleTemplate(which);
+      fs.writeFileSync(path.join(folder, templateNames[which]), bytes);
+    }
+    const run = childProcess.spawnSync(cli, ["--fore", skin.fore.join(","), "--back", skin.back.join(","),
+                                             "--title", skin.title], { cwd: folder });
+    const problems = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
+      .map((line) => line.replace(/^skincolor-cli: /, ""));
+    const files = {};
+    if (run.status === 0) {
+      for (const name of fs.readdirSync(folder)) {
+        if (name !== templateNames.messageBase && name !== templateNames.icons)
+          files[name] = new Uint8Array(fs.readFileSync(path.join(folder, name)));
+      }
+    }
+    return { files, problems, status: run.status };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function assertSameFiles(actual, expected, what) {
+  assert.deepEqual(Object.keys(actual).sort(), Object.keys(expected).sort(), what + ": file names");
+  for (const name of Object.keys(expected)) {
+    assert.ok(Buffer.from(actual[name]).equals(Buffer.from(expected[name])), what + ": " + name + " differs");
+  }
+}
+
+// A bitmap output as the client shows it: RGBA from the top row, the key
+// color 255,0,255 transparent, which a canvas reads back as 0,0,0,0.
+function expectedPixels(bmp, zoom) {
+  const view = new DataView(bmp.buffer, bmp.byteOffset, bmp.byteLength);
+  const width = view.getInt32(18, true);
+  const height = view.getInt32(22, true);
+  const rowBytes = (width * 3 + 3) & ~3;
+  const pixels = [];
+  for (let y = 0; y < height * zoom; ++y) {
+    const row = view.getUint32(10, true) + (height - 1 - Math.floor(y / zoom)) * rowBytes;
+    for (let x = 0; x < width * zoom; ++x) {
+      const at = row + 3 * Math.floor(x / zoom);
+      const [blue, green, red] = [bmp[at], bmp[at + 1], bmp[at + 2]];
+      if (red === 255 && green === 0 && blue === 255) pixels.push(0, 0, 0, 0);
+      else pixels.push(red, green, blue, 255);
+    }
+  }
+  return { width: width * zoom, height: height * zoom, pixels };
+}
+
+// Serves `folder` on 127.0.0.1 and records every path asked for.
+function serveFolder(folder) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
+                  ".wasm": "application/wasm" };
+  const server = http.createServer((request, response) => {
+    const name = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)));
+    if (!name.startsWith(folder) || !fs.existsSync(name) || !fs.statSync(name).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
+    response.end(fs.readFileSync(name));
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve({ server, origin: "http://127.0.0.1:" + server.address().port }));
+  });
+}
+
+// Debian's Chromium, headless, in a fresh profile, downloading nothing.
+async function launchChromium() {
+  const puppeteer = require("puppeteer-core");
+  const profile = temporaryFolder("skincolor-chromium-");
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  // The sandbox refuses to run as root.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+                                           userDataDir: profile, args });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+module.exports = { sourceDir, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
+                   expectedPixels, serveFolder, launchChromium };
