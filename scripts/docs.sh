@@ -2,9 +2,11 @@
 # Regenerates the pictures in docs/: the real dialog program under Wine on a
 # virtual X display, and the message window and icon bar that skincolor-cli
 # makes from the sample skin for two color pairs, scaled up three times with
-# nearest-neighbour sampling and with the key color made transparent.
+# nearest-neighbour sampling and with the key color made transparent, and
+# the page (skincolor.html) in headless Chromium.
 # Installs what is missing first (as root): the build and Wine, Xvfb,
-# ImageMagick, the X utilities and Wine's fonts (for the Marlett font).
+# ImageMagick, the X utilities and Wine's fonts (for the Marlett font),
+# emscripten and Chromium.
 #
 #   scripts/docs.sh
 set -eu
@@ -102,4 +104,8 @@ sleep 2 # let it finish drawing
 "$import" -window root "$work/root.png"
 "$convert" "$work/root.png" -crop "$geometry" +repage -define png:exclude-chunks=date,time -strip docs/dialog.png
 
-echo "docs: wrote docs/dialog.png and the message window and icon bar of Ocean and Ember"
+echo "docs: taking the page's picture in headless Chromium"
+scripts/web.sh >/dev/null
+NODE_PATH=$root/web/node_modules node scripts/page_screenshot.js build/web/skincolor.html docs/page.png
+
+echo "docs: wrote docs/dialog.png, docs/page.png and the message window and icon bar of Ocean and Ember"

@@ -5,6 +5,7 @@
 #   scripts/setup.sh          everything: both builds and every test
 #   scripts/setup.sh sample   only what scripts/sample.sh needs (a native build)
 #   scripts/setup.sh release  only what scripts/release.sh needs (the Windows build)
+#   scripts/setup.sh web      only what scripts/web.sh needs (the page's build)
 set -eu
 
 sample_packages=(cmake make g++)
@@ -12,12 +13,16 @@ native_packages=("${sample_packages[@]}" libgtest-dev libgmock-dev libbenchmark-
                  clang libclang-rt-14-dev valgrind)
 release_packages=(cmake make g++-mingw-w64-i686)
 windows_packages=(g++-mingw-w64-i686 wine wine32:i386)
+# The page: emscripten (which brings node), and Chromium for its tests.
+web_packages=(cmake make emscripten)
+browser_packages=(chromium)
 
 case "${1:-all}" in
 sample) wanted=("${sample_packages[@]}") ;;
 release) wanted=("${release_packages[@]}") ;;
-all) wanted=("${native_packages[@]}" "${windows_packages[@]}") ;;
-*) echo "usage: scripts/setup.sh [sample|release]" >&2; exit 2 ;;
+web) wanted=("${web_packages[@]}") ;;
+all) wanted=("${native_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}") ;;
+*) echo "usage: scripts/setup.sh [sample|release|web]" >&2; exit 2 ;;
 esac
 
 missing=()

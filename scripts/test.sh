@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: natively, natively again with
-# AddressSanitizer and UndefinedBehaviorSanitizer, a short run of every fuzz
+# AddressSanitizer and UndefinedBehaviorSanitizer, the page's WebAssembly
+# build under node and in headless Chromium, a short run of every fuzz
 # target, then the 32-bit Windows build under Wine. Installs what is missing
-# first (as root).
+# first (as root), the page's pinned npm packages too.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,8 @@ build_and_test() {
 
 build_and_test native
 build_and_test native-sanitize
+scripts/web_packages.sh
+build_and_test web
 
 echo "== fuzz (${fuzz_seconds}s a target)"
 fuzz/build.sh build/fuzz

@@ -109,7 +109,7 @@
   // they go by their names.
   function dropFiles(files, target) {
     pageProblems = [];
-    var field = target && target.closest ? target.closest("label") : null;
+    var field = target && target.closest ? target.closest(".template") : null;
     var input = field ? field.querySelector("input[type=file]") : null;
     var onField = input ? Object.keys(templateInputs).filter(function (w) { return templateInputs[w] === input.id; })[0] : null;
     var reads = Array.prototype.map.call(files, function (file) {

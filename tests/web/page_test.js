@@ -104,8 +104,29 @@ function skinFolderOf(files, title) {
   };
 }
 
+// Every field and button has a label and a place in the tab order (a group
+// of radio buttons is one stop, moved through with the arrow keys).
+async function assertReachableByKeyboard(page) {
+  const controls = await page.$$eval("input, button", (all) => all.map((c) => ({
+    stop: c.type === "radio" ? c.name : c.id,
+    labelled: c.labels.length > 0 && c.labels[0].textContent.trim() !== "" || c.tagName === "BUTTON" && c.textContent.trim() !== "",
+  })));
+  assert.deepEqual(controls.filter((c) => !c.labelled), []);
+  const stops = new Set(controls.map((c) => c.stop));
+  const reached = new Set();
+  for (let i = 0; i < 3 * stops.size && reached.size < stops.size; ++i) {
+    await page.keyboard.press("Tab");
+    reached.add(await page.evaluate(() => {
+      const c = document.activeElement;
+      return c.type === "radio" ? c.name : c.id;
+    }));
+  }
+  assert.deepEqual([...stops].filter((s) => !reached.has(s)), []);
+}
+
 async function exercisePage(t, browser, url, ownPrefix) {
   const { page, faults } = await openPage(browser, url, ownPrefix);
+  await assertReachableByKeyboard(page);
 
   // Typed: fore as channels, back as #RRGGBB; the other fields follow.
   await typeInto(page, "#fore-red", "178");

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the page into build/web: index.html, skincolor.js with
+# skincolor.wasm, and skincolor.html, the same page in one file that works
+# opened straight from disk. Installs what is missing first (as root):
+# emscripten, and the page's npm packages, pinned by web/package-lock.json.
+#
+#   scripts/web.sh
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh web
+scripts/web_packages.sh
+
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+mkdir -p build
+log=build/web-build.log
+{ cmake --preset web -DSKIN_WERROR="$werror" &&
+  cmake --build --preset web -j "${SKIN_JOBS:-$(nproc)}"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
+for f in index.html skincolor.js skincolor.wasm skincolor.html; do
+    printf 'web: build/web/%s (%s bytes)\n' "$f" "$(stat -c %s "build/web/$f")"
+done
