@@ -43,6 +43,7 @@
   }
 
   function showChannels(fields, channels, except) {
+    fields.channels.concat([fields.hex]).forEach(function (f) { f.setAttribute("aria-invalid", "false"); });
     if (except !== "channels") fields.channels.forEach(function (f, i) { f.value = String(channels[i]); });
     if (except !== "hex") fields.hex.value = hexOf(channels);
     if (except !== "picker") fields.picker.value = hexOf(channels).toLowerCase();
@@ -65,6 +66,8 @@
       field.addEventListener("input", function () {
         fields.typedHex = false;
         var channels = fields.channels.map(function (f) { return wholeChannel(f.value); });
+        fields.channels.forEach(function (f, i) { f.setAttribute("aria-invalid", String(channels[i] === null)); });
+        fields.hex.setAttribute("aria-invalid", "false");
         if (channels.indexOf(null) < 0) showChannels(fields, channels, "channels");
         scheduleRedraw();
       });
@@ -72,6 +75,7 @@
     fields.hex.addEventListener("input", function () {
       fields.typedHex = true;
       var channels = channelsOfHex(fields.hex.value);
+      fields.hex.setAttribute("aria-invalid", String(!channels));
       if (channels) showChannels(fields, channels, "hex");
       scheduleRedraw();
     });

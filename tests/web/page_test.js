@@ -57,12 +57,16 @@ async function settle(page) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
+// The canvas's RGBA bytes, carried out of the page as base64.
 async function canvasPixels(page, id) {
-  return page.evaluate((canvasId) => {
+  const shown = await page.evaluate((canvasId) => {
     const canvas = document.getElementById(canvasId);
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: canvas.width, height: canvas.height, pixels: Array.from(data) };
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, pixels: btoa(text) };
   }, id);
+  return { ...shown, pixels: Buffer.from(shown.pixels, "base64") };
 }
 
 async function assertPreviewShows(page, files, title) {
@@ -75,7 +79,7 @@ async function assertPreviewShows(page, files, title) {
       const expected = expectedPixels(files[name], zoom);
       assert.equal(shown.width, expected.width, canvas + " at " + zoom + "x");
       assert.equal(shown.height, expected.height, canvas + " at " + zoom + "x");
-      assert.ok(shown.pixels.every((v, i) => v === expected.pixels[i]), canvas + " at " + zoom + "x: pixels differ");
+      assert.ok(shown.pixels.equals(Buffer.from(expected.pixels)), canvas + " at " + zoom + "x: pixels differ");
     }
   }
 }
