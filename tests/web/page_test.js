@@ -185,6 +185,20 @@ async function exercisePage(t, browser, url, ownPrefix) {
   await page.waitForFunction(() => document.getElementById("problems").textContent === "");
   await assertPreviewShows(page, expected.files, "Ember");
 
+  // A good template of one's own, dropped on the page: it goes by its name.
+  // Its glyphs inverted, so that the icon bar shows them.
+  const ownIcons = Uint8Array.from(withField(sampleTemplate("icons"), 18, 4, 31), (b, i) => (i < 54 ? b : 255 - b));
+  await page.evaluate((base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const dropped = new DataTransfer();
+    dropped.items.add(new File([bytes], "icons.bmp"));
+    document.querySelector("h1").dispatchEvent(new DragEvent("drop", { dataTransfer: dropped, bubbles: true }));
+  }, Buffer.from(ownIcons).toString("base64"));
+  await page.waitForFunction(() => document.getElementById("icons-source").textContent === "your icons.bmp");
+  await settle(page);
+  const withOwnIcons = nativeSkin(cli, { ...fields, icons: ownIcons });
+  await assertPreviewShows(page, withOwnIcons.files, "Ember");
+
   await page.close();
   assert.deepEqual(faults, []);
 }
