@@ -20,11 +20,6 @@ endif()
 add_library(skin_warnings INTERFACE)
 target_compile_options(skin_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # clang's -Wconversion also warns of every signed index into a container,
-  # which g++'s does not; the builds share one set of warnings.
-  target_compile_options(skin_warnings INTERFACE -Wno-sign-conversion)
-endif()
 if(SKIN_WERROR)
   target_compile_options(skin_warnings INTERFACE -Werror)
 endif()
