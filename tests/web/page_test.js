@@ -128,8 +128,25 @@ async function assertReachableByKeyboard(page) {
   assert.deepEqual([...stops].filter((s) => !reached.has(s)), []);
 }
 
+// The JS interface in the browser: all five outputs, byte for byte.
+async function assertGenerateInPage(page) {
+  const skin = { title: "Ocean", fore: [40, 110, 220], back: [240, 170, 30] };
+  const result = await page.evaluate(async (s) => {
+    const skincolor = await createSkincolor();
+    const { files, problems } = skincolor.generate(null, null, s.fore, s.back, s.title);
+    const base64 = {};
+    for (const name of Object.keys(files)) base64[name] = btoa(String.fromCharCode.apply(null, files[name]));
+    return { files: base64, problems };
+  }, skin);
+  assert.deepEqual(result.problems, []);
+  const files = {};
+  for (const [name, text] of Object.entries(result.files)) files[name] = Buffer.from(text, "base64");
+  assertSameFiles(files, nativeSkin(cli, skin).files, "generate in the page");
+}
+
 async function exercisePage(t, browser, url, ownPrefix) {
   const { page, faults } = await openPage(browser, url, ownPrefix);
+  await assertGenerateInPage(page);
   await assertReachableByKeyboard(page);
 
   // Typed: fore as channels, back as #RRGGBB; the other fields follow.
