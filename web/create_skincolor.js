@@ -10,12 +10,14 @@
 // messageBase and icons are the templates' bytes (Uint8Array), or null for
 // the bundled sample skin. Colors are arrays of three channels; the title is
 // written as UTF-8. problems holds the command line's one-line messages; when
-// it is not empty, files is empty.
+// it is not empty, files is empty. The object's palette(fore, back) gives
+// the palette's twelve named colors, for the page's swatches.
 
-var skincolorLoaded = null;
+var createSkincolor = (function () {
+  var loaded = null;
 
-function createSkincolor() {
-  if (!skincolorLoaded) {
+  function createSkincolor() {
+    if (loaded) return loaded;
     var settings = {};
     if (typeof process === "object" && process.versions && process.versions.node) {
       // node's fetch cannot read a path, so the wasm comes in as bytes; a
@@ -24,82 +26,84 @@ function createSkincolor() {
       var wasm = require("path").join(__dirname, "skincolor.wasm");
       if (fs.existsSync(wasm)) settings.wasmBinary = fs.readFileSync(wasm);
     }
-    skincolorLoaded = skincolorModule(settings).then(skincolorInterface);
-  }
-  return skincolorLoaded;
-}
-
-function skincolorInterface(module) {
-  var FS = module.FS;
-  var folder = "/skin";
-  var sample = "/sample-skin";
-  FS.mkdir(folder);
-
-  function emptyFolder() {
-    FS.readdir(folder).forEach(function (name) {
-      if (name !== "." && name !== "..") FS.unlink(folder + "/" + name);
-    });
+    loaded = skincolorModule(settings).then(skincolorInterface);
+    return loaded;
   }
 
-  // Calls one of the glue's functions with strings and one byte string
-  // (the title, which may hold any byte, so it goes with its length).
-  function call(name, strings, bytes) {
-    var pointer = bytes ? module._malloc(bytes.length + 1) : 0;
-    if (bytes) module.HEAPU8.set(bytes, pointer);
-    var types = strings.map(function () { return "string"; });
-    var values = strings.slice();
-    if (bytes) {
-      types.push("number", "number");
-      values.push(pointer, bytes.length);
-    }
-    var text = module.ccall(name, "string", types, values);
-    if (bytes) module._free(pointer);
-    return text;
-  }
+  function skincolorInterface(module) {
+    var FS = module.FS;
+    var folder = "/skin";
+    var sample = "/sample-skin";
+    FS.mkdir(folder);
 
-  function lines(text) {
-    return text === "" ? [] : text.replace(/\n$/, "").split("\n");
-  }
-
-  // A color as the command line writes it: "R,G,B" from three channels.
-  function colorText(color) {
-    return Array.isArray(color) ? color.join(",") : String(color);
-  }
-
-  var templateNames = lines(call("skincolorTemplateNames", []));
-
-  // Puts the template into the folder: the given bytes, or the sample skin's.
-  function putTemplate(bytes, name) {
-    FS.writeFile(folder + "/" + name, bytes == null ? FS.readFile(sample + "/" + name) : bytes);
-  }
-
-  function generate(messageBase, icons, fore, back, title) {
-    var titleBytes = new TextEncoder().encode(String(title));
-    emptyFolder();
-    putTemplate(messageBase, templateNames[0]);
-    putTemplate(icons, templateNames[1]);
-    var problems = lines(call("skincolorGenerate", [folder, colorText(fore), colorText(back)], titleBytes));
-    var files = {};
-    if (problems.length === 0) {
-      lines(call("skincolorOutputNames", [], titleBytes)).forEach(function (name) {
-        files[name] = FS.readFile(folder + "/" + name);
+    function emptyFolder() {
+      FS.readdir(folder).forEach(function (name) {
+        if (name !== "." && name !== "..") FS.unlink(folder + "/" + name);
       });
     }
-    emptyFolder();
-    return { files: files, problems: problems };
+
+    // Calls one of the glue's functions with strings and one byte string
+    // (the title, which may hold any byte, so it goes with its length).
+    function call(name, strings, bytes) {
+      var pointer = bytes ? module._malloc(bytes.length + 1) : 0;
+      if (bytes) module.HEAPU8.set(bytes, pointer);
+      var types = strings.map(function () { return "string"; });
+      var values = strings.slice();
+      if (bytes) {
+        types.push("number", "number");
+        values.push(pointer, bytes.length);
+      }
+      var text = module.ccall(name, "string", types, values);
+      if (bytes) module._free(pointer);
+      return text;
+    }
+
+    function lines(text) {
+      return text === "" ? [] : text.replace(/\n$/, "").split("\n");
+    }
+
+    // A color as the command line writes it: "R,G,B" from three channels.
+    function colorText(color) {
+      return Array.isArray(color) ? color.join(",") : String(color);
+    }
+
+    var templateNames = lines(call("skincolorTemplateNames", []));
+
+    // Puts the template into the folder: the given bytes, or the sample skin's.
+    function putTemplate(bytes, name) {
+      FS.writeFile(folder + "/" + name, bytes == null ? FS.readFile(sample + "/" + name) : bytes);
+    }
+
+    function generate(messageBase, icons, fore, back, title) {
+      var titleBytes = new TextEncoder().encode(String(title));
+      emptyFolder();
+      putTemplate(messageBase, templateNames[0]);
+      putTemplate(icons, templateNames[1]);
+      var problems = lines(call("skincolorGenerate", [folder, colorText(fore), colorText(back)], titleBytes));
+      var files = {};
+      if (problems.length === 0) {
+        lines(call("skincolorOutputNames", [], titleBytes)).forEach(function (name) {
+          files[name] = FS.readFile(folder + "/" + name);
+        });
+      }
+      emptyFolder();
+      return { files: files, problems: problems };
+    }
+
+    // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
+    // either color is not one.
+    function palette(fore, back) {
+      return lines(call("skincolorPalette", [colorText(fore), colorText(back)])).map(function (line) {
+        var parts = line.split(" ");
+        return { role: parts[0], color: parts[1].split(",").map(Number) };
+      });
+    }
+
+    return { generate: generate, palette: palette };
   }
 
-  // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
-  // either color is not one. For the page's swatches.
-  function palette(fore, back) {
-    return lines(call("skincolorPalette", [colorText(fore), colorText(back)])).map(function (line) {
-      var parts = line.split(" ");
-      return { role: parts[0], color: parts[1].split(",").map(Number) };
-    });
-  }
-
-  return { generate: generate, palette: palette };
-}
+  return createSkincolor;
+})();
 
 if (typeof module === "object" && module.exports) {
   module.exports = { createSkincolor: createSkincolor };
