@@ -24,8 +24,14 @@ function inlined(text, tag) {
 let page = fs.readFileSync(indexPath, "utf8");
 page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g,
   (_, name) => "<style>\n" + inlined(read(name), "style") + "</style>");
+// A library's licence (NAME-LICENSE beside NAME.js) goes with it, as a
+// comment at the top of its script.
+function licenceOf(name) {
+  const licence = path.join(folder, name.replace(/\.js$/, "-LICENSE"));
+  return fs.existsSync(licence) ? "/*\n" + fs.readFileSync(licence, "utf8").replace(/\*\//g, "* /") + "*/\n" : "";
+}
 page = page.replace(/<script src="([^"]+)"><\/script>/g,
-  (_, name) => "<script>\n" + inlined(read(name), "script") + "\n</script>");
+  (_, name) => "<script>\n" + inlined(licenceOf(name) + read(name), "script") + "\n</script>");
 if (/<(script|link)[^>]+(src|href)="(?!data:)/.test(page)) {
   console.error("inline_page: a file is still referenced, not inlined");
   process.exit(1);
