@@ -8,10 +8,10 @@
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const test = require("node:test");
-const { sampleTemplate, withField, nativeSkin, assertSameFiles } = require("./support.js");
+const { nativeCli, sampleTemplate, withField, nativeSkin, assertSameFiles } = require("./support.js");
 
 const build = process.env.SKIN_WEB_BUILD;
-const cli = process.env.SKIN_NATIVE_CLI;
+const cli = nativeCli();
 const modules = {
   "skincolor.js": path.resolve(build, "skincolor.js"),
   "single-file skincolor.js": path.resolve(build, "web/single/skincolor.js"),

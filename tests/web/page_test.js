@@ -12,11 +12,11 @@ const fs = require("node:fs");
 const path = require("node:path");
 const test = require("node:test");
 const { unzipSync } = require("fflate");
-const { sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles, expectedPixels,
+const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles, expectedPixels,
         serveFolder, launchChromium } = require("./support.js");
 
 const build = path.resolve(process.env.SKIN_WEB_BUILD);
-const cli = process.env.SKIN_NATIVE_CLI;
+const cli = nativeCli();
 
 // Opens `url` and collects what must not happen.
 async function openPage(browser, url, ownPrefix) {

@@ -31,6 +31,14 @@ function temporaryFolder(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 }
 
+// The native program the page must match, from SKIN_NATIVE_CLI.
+function nativeCli() {
+  const cli = process.env.SKIN_NATIVE_CLI;
+  if (!cli || !fs.existsSync(cli))
+    throw new Error("no native skincolor-cli at '" + cli + "': build the native preset first");
+  return cli;
+}
+
 // One run of the native program on a skin: templates null for the sample
 // skin's. Runs in the skin folder, so that its messages name the templates
 // as generate() does. Returns {files, problems} like generate().
@@ -122,5 +130,5 @@ async function launchChromium() {
   return browser;
 }
 
-module.exports = { sourceDir, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
+module.exports = { sourceDir, nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };
