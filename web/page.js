@@ -83,22 +83,26 @@
 
   // ---- templates ------------------------------------------------------
 
-  var templateNames = { messageBase: "message-base.bmp", icons: "icons.bmp" };
-  var templateInputs = { messageBase: "message-base-file", icons: "icons-file" };
+  // Each template's file name, its file field and where the page says
+  // which file it uses.
+  var templateFields = {
+    messageBase: { name: "message-base.bmp", input: $("message-base-file"), source: $("message-base-source") },
+    icons: { name: "icons.bmp", input: $("icons-file"), source: $("icons-source") }
+  };
   var pageProblems = [];
 
   function useTemplate(which, file) {
     return file.arrayBuffer().then(function (buffer) {
       templates[which] = { name: file.name, bytes: new Uint8Array(buffer) };
-      $(templateInputs[which].replace("-file", "-source")).textContent = "your " + file.name;
+      templateFields[which].source.textContent = "your " + file.name;
     });
   }
 
   function useSample() {
     Object.keys(templates).forEach(function (which) {
       templates[which] = null;
-      $(templateInputs[which]).value = "";
-      $(templateInputs[which].replace("-file", "-source")).textContent = "sample skin";
+      templateFields[which].input.value = "";
+      templateFields[which].source.textContent = "sample skin";
     });
     pageProblems = [];
     scheduleRedraw();
@@ -106,7 +110,7 @@
 
   function templateOfName(name) {
     var lower = name.toLowerCase();
-    return Object.keys(templateNames).filter(function (which) { return templateNames[which] === lower; })[0];
+    return Object.keys(templateFields).filter(function (which) { return templateFields[which].name === lower; })[0];
   }
 
   // Files dropped on a template's field are that template; anywhere else
@@ -115,7 +119,7 @@
     pageProblems = [];
     var field = target && target.closest ? target.closest(".template") : null;
     var input = field ? field.querySelector("input[type=file]") : null;
-    var onField = input ? Object.keys(templateInputs).filter(function (w) { return templateInputs[w] === input.id; })[0] : null;
+    var onField = Object.keys(templateFields).filter(function (w) { return templateFields[w].input === input; })[0];
     var reads = Array.prototype.map.call(files, function (file) {
       var which = onField || templateOfName(file.name);
       if (!which) {
@@ -268,8 +272,8 @@
   document.querySelectorAll("input[name=zoom]").forEach(function (radio) {
     radio.addEventListener("change", scheduleRedraw);
   });
-  Object.keys(templateInputs).forEach(function (which) {
-    $(templateInputs[which]).addEventListener("change", function (event) {
+  Object.keys(templateFields).forEach(function (which) {
+    templateFields[which].input.addEventListener("change", function (event) {
       pageProblems = [];
       var file = event.target.files[0];
       if (file) useTemplate(which, file).then(scheduleRedraw);
