@@ -1,14 +1,15 @@
 // createSkincolor().generate under node, from both builds of skincolor.js
-// (beside its .wasm, and the single-file one of skincolor.html): the bytes
-// of the native skincolor-cli for the same skins, and its messages for the
-// same mistakes.
+// (beside its .wasm, and the single-file one of skincolor.html): the pinned
+// outputs of tests/golden, the bytes of the native skincolor-cli for other
+// skins, and its messages for the same mistakes.
 //
-//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_CLI=.../skincolor-cli node --test generate_test.js
+//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_BUILD_DIR=build/native node --test generate_test.js
 "use strict";
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const test = require("node:test");
-const { nativeCli, sampleTemplate, withField, nativeSkin, assertSameFiles } = require("./support.js");
+const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin,
+        assertSameFiles } = require("./support.js");
 
 const build = process.env.SKIN_WEB_BUILD;
 const cli = nativeCli();
@@ -23,11 +24,9 @@ const icons = sampleTemplate("icons");
 // than the sample's, in a valid header.
 const otherMessageBase = Uint8Array.from(messageBase, (b, i) => (i >= 54 && i < 670 ? 255 - b : b));
 
+// Beyond the pinned cases.
 const skins = [
-  { title: "Ocean", fore: [40, 110, 220], back: [240, 170, 30] },
   { title: "Ember", fore: [178, 34, 34], back: [72, 72, 80] },
-  { title: "Sea & Sky", fore: [0, 0, 0], back: [255, 255, 255] },
-  { title: "Dark eleven", fore: [17, 18, 10], back: [18, 17, 255] }, // darken gives 10, written as 11
   { title: "Ünïcode 海", fore: [128, 128, 128], back: [78, 78, 78] },
   { title: "Own templates", fore: [1, 2, 3], back: [250, 251, 252], messageBase: otherMessageBase,
     icons: withField(icons, 18, 4, 31) }, // 31 pixels wide with 3 pad bytes
@@ -53,6 +52,16 @@ const mistakes = [
 for (const [label, file] of Object.entries(modules)) {
   test(label, async (t) => {
     const skincolor = await require(file).createSkincolor();
+
+    await t.test("writes the pinned outputs", () => {
+      for (const pinned of goldenCases()) {
+        const templates = caseTemplates(pinned);
+        const result = skincolor.generate(templates.messageBase, templates.icons, pinned.fore, pinned.back,
+                                          pinned.title);
+        assert.deepEqual(result.problems, [], pinned.name);
+        assertPinned(result.files, pinned, label);
+      }
+    });
 
     await t.test("writes the native program's bytes", () => {
       for (const skin of skins) {

@@ -1,19 +1,20 @@
 // The page in Debian's headless Chromium, as index.html from a loopback
-// server and as skincolor.html straight from disk: colors typed into the
-// fields and a picker moved, the preview's pixels against the generated
-// bitmaps, the downloaded zip against the native program's bytes, and a bad
-// template's message. Any console error, page error or request that leaves
-// the page's own files fails it.
+// server and as skincolor.html straight from disk: generate() in the page
+// against the pinned outputs, colors typed into the fields and a picker
+// moved, the preview's pixels against the generated bitmaps, the downloaded
+// zip against the pinned outputs, a bad template's message and a dropped
+// template of one's own. Any console error, page error or request that
+// leaves the page's own files fails it.
 //
-//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_CLI=.../skincolor-cli node --test page_test.js
+//   SKIN_WEB_BUILD=build/web SKIN_NATIVE_BUILD_DIR=build/native node --test page_test.js
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const test = require("node:test");
 const { unzipSync } = require("fflate");
-const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles, expectedPixels,
-        serveFolder, launchChromium } = require("./support.js");
+const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin,
+        expectedPixels, serveFolder, launchChromium } = require("./support.js");
 
 const build = path.resolve(process.env.SKIN_WEB_BUILD);
 const cli = nativeCli();
@@ -99,13 +100,15 @@ async function downloadZip(page, title) {
   }
 }
 
-function skinFolderOf(files, title) {
-  return {
-    ["Imagez/message-window-" + title + ".bmp"]: files["message-window-" + title + ".bmp"],
-    ["Imagez/icons-" + title + ".bmp"]: files["icons-" + title + ".bmp"],
-    ["Color/" + title + ".xml"]: files[title + ".xml"],
-    [title + ".bat"]: files[title + ".bat"],
-  };
+// The zip is laid out as a skin folder and holds the pinned outputs that a
+// skin needs.
+function assertZipPinned(entries, goldenCase) {
+  const title = goldenCase.title;
+  assert.deepEqual(Object.keys(entries).sort(), ["Imagez/message-window-" + title + ".bmp", "Imagez/icons-" + title + ".bmp",
+                                                 "Color/" + title + ".xml", title + ".bat"].sort());
+  const files = {};
+  for (const [entry, bytes] of Object.entries(entries)) files[path.basename(entry)] = bytes;
+  assertPinned(files, goldenCase, "zip", ["required-background.bmp"]);
 }
 
 // Every field and button has a label and a place in the tab order (a group
@@ -128,20 +131,25 @@ async function assertReachableByKeyboard(page) {
   assert.deepEqual([...stops].filter((s) => !reached.has(s)), []);
 }
 
-// The JS interface in the browser: all five outputs, byte for byte.
+// The JS interface in the browser: every pinned case, all five outputs.
 async function assertGenerateInPage(page) {
-  const skin = { title: "Ocean", fore: [40, 110, 220], back: [240, 170, 30] };
-  const result = await page.evaluate(async (s) => {
-    const skincolor = await createSkincolor();
-    const { files, problems } = skincolor.generate(null, null, s.fore, s.back, s.title);
-    const base64 = {};
-    for (const name of Object.keys(files)) base64[name] = btoa(String.fromCharCode.apply(null, files[name]));
-    return { files: base64, problems };
-  }, skin);
-  assert.deepEqual(result.problems, []);
-  const files = {};
-  for (const [name, text] of Object.entries(result.files)) files[name] = Buffer.from(text, "base64");
-  assertSameFiles(files, nativeSkin(cli, skin).files, "generate in the page");
+  const base64 = (bytes) => (bytes ? Buffer.from(bytes).toString("base64") : null);
+  for (const pinned of goldenCases()) {
+    const templates = caseTemplates(pinned);
+    const result = await page.evaluate(async (skin, messageBase, icons) => {
+      const bytesOf = (text) => (text === null ? null : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+      const skincolor = await createSkincolor();
+      const { files, problems } = skincolor.generate(bytesOf(messageBase), bytesOf(icons), skin.fore, skin.back,
+                                                     skin.title);
+      const texts = {};
+      for (const name of Object.keys(files)) texts[name] = btoa(String.fromCharCode.apply(null, files[name]));
+      return { files: texts, problems };
+    }, pinned, base64(templates.messageBase), base64(templates.icons));
+    assert.deepEqual(result.problems, [], pinned.name);
+    const files = {};
+    for (const [name, text] of Object.entries(result.files)) files[name] = Buffer.from(text, "base64");
+    assertPinned(files, pinned, "generate in the page");
+  }
 }
 
 async function exercisePage(t, browser, url, ownPrefix) {
@@ -149,19 +157,24 @@ async function exercisePage(t, browser, url, ownPrefix) {
   await assertGenerateInPage(page);
   await assertReachableByKeyboard(page);
 
-  // Typed: fore as channels, back as #RRGGBB; the other fields follow.
-  await typeInto(page, "#fore-red", "178");
-  await typeInto(page, "#fore-green", "34");
-  await typeInto(page, "#fore-blue", "34");
-  await typeInto(page, "#back-hex", "#484850");
-  await typeInto(page, "#title", "Ember");
+  // Typed: a pinned case on the sample skin, fore as channels, back as
+  // #RRGGBB; the other fields follow.
+  const typed = goldenCases().find((c) => c.name === "white-on-black");
+  await typeInto(page, "#fore-red", String(typed.fore[0]));
+  await typeInto(page, "#fore-green", String(typed.fore[1]));
+  await typeInto(page, "#fore-blue", String(typed.fore[2]));
+  await typeInto(page, "#back-hex", "#" + Buffer.from(typed.back).toString("hex"));
+  await typeInto(page, "#title", typed.title);
   await settle(page);
   let fields = await fieldColors(page);
-  assert.deepEqual([fields.fore, fields.back, fields.title], [[178, 34, 34], [72, 72, 80], "Ember"]);
-  assert.equal(fields.forePicker, "#b22222");
-  assert.equal(fields.foreHex, "#B22222");
+  assert.deepEqual([fields.fore, fields.back, fields.title], [typed.fore, typed.back, typed.title]);
+  assert.equal(fields.forePicker, "#" + Buffer.from(typed.fore).toString("hex"));
+  assert.equal(fields.foreHex, "#" + Buffer.from(typed.fore).toString("hex").toUpperCase());
   let expected = nativeSkin(cli, fields);
-  await assertPreviewShows(page, expected.files, "Ember");
+  await assertPreviewShows(page, expected.files, typed.title);
+
+  // The download is the skin folder with the pinned bytes.
+  assertZipPinned(await downloadZip(page, typed.title), typed);
 
   // A picker dragged: one input event a frame, as the browser sends them.
   await page.evaluate(async () => {
@@ -177,15 +190,11 @@ async function exercisePage(t, browser, url, ownPrefix) {
   fields = await fieldColors(page);
   assert.deepEqual(fields.back, [236, 160, 19]);
   expected = nativeSkin(cli, fields);
-  await assertPreviewShows(page, expected.files, "Ember");
+  await assertPreviewShows(page, expected.files, typed.title);
   const times = await page.evaluate(() => window.skincolorRedrawTimes.slice());
   const sorted = times.slice().sort((a, b) => a - b);
   t.diagnostic(url.replace(/.*\//, "") + ": " + times.length + " redraws, median " +
                   sorted[sorted.length >> 1].toFixed(2) + " ms, slowest " + sorted[sorted.length - 1].toFixed(2) + " ms");
-
-  // The download is the skin folder, byte for byte.
-  const entries = await downloadZip(page, "Ember");
-  assertSameFiles(entries, skinFolderOf(expected.files, "Ember"), "zip");
 
   // A bad template of one's own: the command line's message, no preview,
   // no download; the sample skin again clears it.
@@ -200,7 +209,7 @@ async function exercisePage(t, browser, url, ownPrefix) {
   fs.rmSync(path.dirname(eightBit), { recursive: true, force: true });
   await page.click("#use-sample");
   await page.waitForFunction(() => document.getElementById("problems").textContent === "");
-  await assertPreviewShows(page, expected.files, "Ember");
+  await assertPreviewShows(page, expected.files, typed.title);
 
   // A good template of one's own, dropped on the page: it goes by its name.
   // Its glyphs inverted, so that the icon bar shows them.
@@ -214,7 +223,7 @@ async function exercisePage(t, browser, url, ownPrefix) {
   await page.waitForFunction(() => document.getElementById("icons-source").textContent === "your icons.bmp");
   await settle(page);
   const withOwnIcons = nativeSkin(cli, { ...fields, icons: ownIcons });
-  await assertPreviewShows(page, withOwnIcons.files, "Ember");
+  await assertPreviewShows(page, withOwnIcons.files, typed.title);
 
   await page.close();
   assert.deepEqual(faults, []);

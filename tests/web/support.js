@@ -1,7 +1,7 @@
-// What the page's tests share: the native skincolor-cli as the source of the
-// expected bytes and messages, template variants, a decoder of the outputs
-// that owes nothing to the page's, and a headless Chromium with a static
-// server on the loopback address.
+// What the page's tests share: the pinned outputs of tests/golden, the native
+// skincolor-cli for the bytes and messages of other cases, template
+// variants, a decoder of the outputs that owes nothing to the page's, and a
+// headless Chromium with a static server on the loopback address.
 "use strict";
 const assert = require("node:assert/strict");
 const childProcess = require("node:child_process");
@@ -31,12 +31,81 @@ function temporaryFolder(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 }
 
-// The native program the page must match, from SKIN_NATIVE_CLI.
+// A program of the native build (SKIN_NATIVE_BUILD_DIR) the page is
+// compared with.
+function nativeProgram(relative) {
+  const program = path.resolve(process.env.SKIN_NATIVE_BUILD_DIR || "", relative);
+  if (!fs.existsSync(program))
+    throw new Error("no " + program + ": build the native preset first");
+  return program;
+}
+
 function nativeCli() {
-  const cli = process.env.SKIN_NATIVE_CLI;
-  if (!cli || !fs.existsSync(cli))
-    throw new Error("no native skincolor-cli at '" + cli + "': build the native preset first");
-  return cli;
+  return nativeProgram("skincolor/cli/skincolor-cli");
+}
+
+// ---- the pinned outputs (tests/golden) --------------------------------
+
+const goldenDir = path.join(sourceDir, "tests/golden");
+
+function goldenLines(name) {
+  return fs.readFileSync(path.join(goldenDir, name), "utf8").split("\n")
+    .filter((line) => line !== "" && !line.startsWith("#"));
+}
+
+// The cases skincolor-cli can make, and so generate() too:
+// {name, fore, back, title, templates: "test" or "sample"}.
+function goldenCases() {
+  const channels = (text) => text.split(",").map(Number);
+  return goldenLines("cases.txt").map((line) => line.split("|"))
+    .filter((fields) => fields[5] === "yes")
+    .map(([name, fore, back, title, templates]) => ({ name, fore: channels(fore), back: channels(back), title, templates }));
+}
+
+const goldenOutputs = {
+  "message-window": (title) => "message-window-" + title + ".bmp",
+  "required-background": () => "required-background.bmp",
+  "icons": (title) => "icons-" + title + ".bmp",
+  "bat": (title) => title + ".bat",
+  "xml": (title) => title + ".xml",
+};
+
+// The pinned {file name: [size, SHA-256]} of a case.
+function goldenDigests(goldenCase) {
+  const pinned = {};
+  for (const line of goldenLines("digests.txt")) {
+    const [name, output, size, digest] = line.split(" ");
+    if (name === goldenCase.name) pinned[goldenOutputs[output](goldenCase.title)] = [Number(size), digest];
+  }
+  return pinned;
+}
+
+// `files` are the pinned outputs of the case, but for those named in
+// `leftOut`.
+function assertPinned(files, goldenCase, what, leftOut = []) {
+  const crypto = require("node:crypto");
+  const got = {};
+  for (const [name, bytes] of Object.entries(files))
+    got[name] = [bytes.length, crypto.createHash("sha256").update(bytes).digest("hex")];
+  const pinned = goldenDigests(goldenCase);
+  for (const name of leftOut) delete pinned[name];
+  assert.deepEqual(got, pinned, what + ": the pinned outputs of " + goldenCase.name + " (tests/golden/digests.txt)");
+}
+
+// The templates of a case as generate() takes them: null for the sample
+// skin's, which it bundles, or the test ones that the native reference_skin
+// tool writes.
+function caseTemplates(goldenCase) {
+  if (goldenCase.templates === "sample")
+    return { messageBase: null, icons: null };
+  const folder = temporaryFolder("skincolor-templates-");
+  try {
+    childProcess.execFileSync(nativeProgram("tests/skincolor/reference_skin"), ["templates", folder]);
+    const read = (which) => new Uint8Array(fs.readFileSync(path.join(folder, templateNames[which])));
+    return { messageBase: read("messageBase"), icons: read("icons") };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // One run of the native program on a skin: templates null for the sample
@@ -130,5 +199,5 @@ async function launchChromium() {
   return browser;
 }
 
-module.exports = { sourceDir, nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
+module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };
