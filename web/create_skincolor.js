@@ -74,8 +74,17 @@ var createSkincolor = (function () {
       FS.writeFile(folder + "/" + name, bytes == null ? FS.readFile(sample + "/" + name) : bytes);
     }
 
+    // Arguments of the wrong kind are the calling code's fault, not the
+    // user's: they throw, where what the user chose gets a message.
+    function requireKind(ok, what) {
+      if (!ok) throw new TypeError("generate: " + what);
+    }
+
     function generate(messageBase, icons, fore, back, title) {
-      var titleBytes = new TextEncoder().encode(String(title));
+      requireKind(messageBase == null || messageBase instanceof Uint8Array, "messageBase must be a Uint8Array or null");
+      requireKind(icons == null || icons instanceof Uint8Array, "icons must be a Uint8Array or null");
+      requireKind(typeof title === "string", "the title must be a string");
+      var titleBytes = new TextEncoder().encode(title);
       emptyFolder();
       putTemplate(messageBase, templateNames[0]);
       putTemplate(icons, templateNames[1]);

@@ -93,6 +93,12 @@ for (const [label, file] of Object.entries(modules)) {
       assert.deepEqual(result.files, {});
     });
 
+    await t.test("throws for arguments of the wrong kind", () => {
+      assert.throws(() => skincolor.generate("bytes", null, [1, 2, 3], [4, 5, 6], "T"), /messageBase must be a Uint8Array/);
+      assert.throws(() => skincolor.generate(null, [1], [1, 2, 3], [4, 5, 6], "T"), /icons must be a Uint8Array/);
+      assert.throws(() => skincolor.generate(null, null, [1, 2, 3], [4, 5, 6]), /the title must be a string/);
+    });
+
     await t.test("leaves nothing behind between runs", () => {
       skincolor.generate(null, null, [1, 2, 3], [4, 5, 6], "First");
       const second = skincolor.generate(null, null, [1, 2, 3], [4, 5, 6], "Second");
