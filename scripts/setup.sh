@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine, when run
 # as root and only what is missing. Other users get a list of what to install.
 #
-#   scripts/setup.sh          everything: both builds and every test
+#   scripts/setup.sh          everything: every build and every test
 #   scripts/setup.sh sample   only what scripts/sample.sh needs (a native build)
 #   scripts/setup.sh release  only what scripts/release.sh needs (the Windows build)
 #   scripts/setup.sh web      only what scripts/web.sh needs (the page's build)
