@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the three Windows programs in their release configuration
 # (optimised, unreachable code dropped, stripped; still statically linked)
-# and packs them with README.txt, LICENSE.txt, the sample skin and
-# SHA256SUMS.txt into one archive, through the install rules and CPack.
-# Installs what is missing first (as root).
+# and packs them with the browser page skincolor.html (which scripts/web.sh
+# builds), README.txt, LICENSE.txt, the sample skin and SHA256SUMS.txt into
+# one archive, through the install rules and CPack. Installs what is missing
+# first (as root).
 #
 #   scripts/release.sh [OUT_DIR]
 #
@@ -24,6 +25,10 @@ build=$out/build
 log=$out/build.log
 
 "$root/scripts/setup.sh" release
+
+# The browser page, skincolor.html, goes in beside the programs.
+echo "release: building the browser page (scripts/web.sh)"
+"$root/scripts/web.sh" >/dev/null
 
 echo "release: building the Windows programs in $build (log: $log)"
 { cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \

@@ -24,10 +24,7 @@ rm -rf "$unpacked" && mkdir -p "$unpacked"
 check "the archive unpacks" $?
 cd "$unpacked" || exit 1
 
-expected="Brelmo.exe LICENSE.txt README.txt SHA256SUMS.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe"
-if [ -f "$root/build/web/skincolor.html" ]; then
-    expected="$expected skincolor.html"
-fi
+expected="Brelmo.exe LICENSE.txt README.txt SHA256SUMS.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
 found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
 check "the archive holds exactly: $expected (found: $found)" $?
@@ -37,6 +34,9 @@ check "SHA256SUMS.txt holds for every file it lists" $?
 listed=$(tr -d '\r' <SHA256SUMS.txt | sed 's/^[0-9a-f]\{64\}  //' | LC_ALL=C sort | tr '\n' ' ')
 [ "$listed" = "$(find . -type f ! -name SHA256SUMS.txt | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')" ]
 check "SHA256SUMS.txt lists every other file" $?
+
+cmp -s skincolor.html "$root/build/web/skincolor.html"
+check "skincolor.html is the page that scripts/web.sh built" $?
 
 cmp -s sample-skin/message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
     cmp -s sample-skin/icons.bmp "$root/examples/sample-skin/icons.bmp"
