@@ -12,6 +12,11 @@ const int unitSize = bytesPerPixel; // the icon bar is handled in 3-byte units
 // read from it stores nothing. A stream that failed to open stores nothing.
 // This is what istream::read does; taking the bytes straight from the stream
 // buffer saves its sentry on each of the 13,412 reads of a run.
+//
+// A read error is the end of the input, as istream::read makes it: a file
+// buffer reports one (a folder in the file's place, a failing disk) by
+// throwing from its refill, which the sentry would have caught. The handler
+// costs nothing until a refill throws.
 void readUnit(std::istream& input, unsigned char (&unit)[unitSize])
 {
     if (!input.good())
@@ -19,7 +24,13 @@ void readUnit(std::istream& input, unsigned char (&unit)[unitSize])
     typedef std::istream::traits_type Traits;
     std::streambuf* buffer = input.rdbuf();
     for (unsigned char& byte : unit) {
-        Traits::int_type c = buffer->sbumpc();
+        Traits::int_type c = Traits::eof();
+        try {
+            c = buffer->sbumpc();
+        } catch (...) {
+            input.setstate(std::ios::badbit | std::ios::failbit);
+            return;
+        }
         if (Traits::eq_int_type(c, Traits::eof())) {
             input.setstate(std::ios::eofbit | std::ios::failbit);
             return;

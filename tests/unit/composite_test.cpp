@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,46 @@ TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
 // the rest of the unit written before it in the same entry (0, 0, 0 for an
 // entry's first unit); once a read comes up short the input gives nothing
 // more.
+// An input that gives `good` bytes and then fails, as a disk or a network
+// share does: its refill either throws, as a file buffer does on a read
+// error, or reports the end.
+class FailingBuffer : public std::streambuf {
+public:
+    FailingBuffer(const std::string& good, bool throws) : bytes_(good), throws_(throws)
+    {
+        setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (throws_)
+            throw std::runtime_error("error reading the file");
+        return traits_type::eof();
+    }
+
+private:
+    std::string bytes_;
+    bool throws_;
+};
+
+TEST(CompositeRun, AReadErrorIsTheEndOfThatInput)
+{
+    for (bool throws : {true, false}) {
+        for (size_t length : {size_t(0), size_t(5000), size_t(20117)}) {
+            SCOPED_TRACE(std::string(throws ? "throws" : "fails") + " after " + std::to_string(length));
+            FailingBuffer failingBackground(backgroundBytes.substr(0, length), throws);
+            FailingBuffer failingIcons(iconBytes.substr(0, length), throws);
+            std::istream background(&failingBackground), icons(&failingIcons);
+            std::istringstream wholeBackground(backgroundBytes), wholeIcons(iconBytes);
+            EXPECT_EQ(composedBar(backgroundBytes.substr(0, length), iconBytes), composeTable(background, wholeIcons));
+            EXPECT_EQ(composedBar(backgroundBytes, iconBytes.substr(0, length)), composeTable(wholeBackground, icons));
+            EXPECT_TRUE(background.fail());
+            EXPECT_TRUE(icons.fail());
+        }
+    }
+}
+
 TEST(CompositeRun, ShortInputsRepeatTheUnitBefore)
 {
     struct Case { size_t backgroundLength, iconLength; };

@@ -153,6 +153,21 @@ TEST_F(GenerateSkin, ShortTemplatesAreCopiedAsFarAsTheyGo)
     EXPECT_EQ(icons.substr(0, 20) + std::string(34, '\0'), strip.substr(0, 54));
 }
 
+TEST_F(GenerateSkin, AFolderInTheStripsPlaceIsAnInputThatEndsAtOnce)
+{
+    // Opened for reading, a folder gives a read error (natively) or does not
+    // open at all (Windows): either way the run ends normally and the icon
+    // bar is written whole, its background units all zero.
+    writeTemplates();
+    std::filesystem::create_directory(folder.file("required-background.bmp"));
+    generate("Folder");
+    const std::string bar = output("icons-Folder.bmp");
+    ASSERT_EQ(20118u, bar.size());
+    EXPECT_EQ(std::string(54, '\0'), bar.substr(0, 54));
+    EXPECT_EQ(65106u, output("message-window-Folder.bmp").size());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("required-background.bmp")));
+}
+
 TEST_F(GenerateSkin, WorksInTheCurrentFolder)
 {
     writeTemplates();
