@@ -1,6 +1,7 @@
 #include "driver/generate_skin.h"
 
 #include "driver/composite.h"
+#include "driver/folder_path.h"
 #include "driver/icon_mask.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
@@ -45,7 +46,6 @@ void generateSkinIn(const std::string& folder,
                     int foreRed, int foreGreen, int foreBlue,
                     int backRed, int backGreen, int backBlue, std::string title)
 {
-    const std::string prefix = folder.empty() ? std::string() : folder + "/";
     const bool titleAllowed = isPlainFileNameComponent(title);
 
     const Palette palette = makePalette(Rgb{foreRed, foreGreen, foreBlue},
@@ -53,16 +53,16 @@ void generateSkinIn(const std::string& folder,
 
     // Message window.
     std::ofstream messageWindow;
-    openForWriting(messageWindow, prefix + messageWindowName(title), titleAllowed);
-    std::ifstream messageBase(prefix + messageBaseName, std::ios::binary);
+    openForWriting(messageWindow, pathInFolder(folder, messageWindowName(title)), titleAllowed);
+    std::ifstream messageBase(pathInFolder(folder, messageBaseName), std::ios::binary);
     copyHeader(messageBase, messageWindow, messageHeaderCopy);
     paintMessageWindow(messageWindow, palette);
 
     // Background strip: seven tiles with a key color row between them.
     {
         std::ofstream strip;
-        openForWriting(strip, prefix + iconStripName, true);
-        std::ifstream icons(prefix + iconsTemplateName, std::ios::binary);
+        openForWriting(strip, pathInFolder(folder, iconStripName), true);
+        std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
         copyHeader(icons, strip, iconsHeaderCopy);
         for (int tile = 0; tile < tileCount; ++tile) {
             paintIconTile(strip, palette.fore, palette.back);
@@ -78,18 +78,18 @@ void generateSkinIn(const std::string& folder,
     {
         const std::string batch = batchText(title);
         std::ofstream batchFile;
-        openForWriting(batchFile, prefix + batchFileName(title), titleAllowed);
-        openForWriting(xml, prefix + xmlFileName(title), titleAllowed);
+        openForWriting(batchFile, pathInFolder(folder, batchFileName(title)), titleAllowed);
+        openForWriting(xml, pathInFolder(folder, xmlFileName(title)), titleAllowed);
         batchFile << batch;
         batchFile.close();
     }
     xml << xmlText(title);
 
     // Icon bar: the template's glyphs over the strip just written.
-    std::ifstream background(prefix + iconStripName, std::ios::binary);
-    std::ifstream icons(prefix + iconsTemplateName, std::ios::binary);
+    std::ifstream background(pathInFolder(folder, iconStripName), std::ios::binary);
+    std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
     std::ofstream iconBar;
-    openForWriting(iconBar, prefix + iconBarName(title), titleAllowed);
+    openForWriting(iconBar, pathInFolder(folder, iconBarName(title)), titleAllowed);
     for (const MaskRun& run : iconMaskRuns)
         compositeRun(iconBar, background, icons, run.backgroundCount, run.iconCount);
 

@@ -9,7 +9,7 @@
 void generateSkin(int foreRed, int foreGreen, int foreBlue,
                   int backRed, int backGreen, int backBlue, std::string title);
 
-// The same in `folder` (a path prefix; empty for the current directory).
+// The same in `folder` (empty for the current directory; see pathInFolder).
 void generateSkinIn(const std::string& folder,
                     int foreRed, int foreGreen, int foreBlue,
                     int backRed, int backGreen, int backBlue, std::string title);

@@ -1,0 +1,11 @@
+// Where a file of a folder is: one rule for the generator and for every
+// check of the command line, so both name the same file.
+#pragma once
+
+#include <string>
+
+// The name alone for an empty folder (the working directory); otherwise the
+// folder, one separator and the name. A folder that already ends in a
+// separator ('/', and on Windows '\\' too) gets no second one. On other
+// systems a backslash is an ordinary character of a folder's name.
+std::string pathInFolder(const std::string& folder, const std::string& name);
