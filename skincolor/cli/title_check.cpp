@@ -4,6 +4,20 @@
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
+namespace {
+
+bool isConsoleName(const std::string& title)
+{
+    const std::string base = deviceNameBase(title);
+    for (const char* console : consoleNames) {
+        if (base == console)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::string titleProblem(const std::string& title)
 {
     if (title.empty())
@@ -11,9 +25,9 @@ std::string titleProblem(const std::string& title)
     if (title.size() > static_cast<size_t>(maxTitleBytes))
         return "the title is " + std::to_string(title.size()) + " bytes long; at most " +
                std::to_string(maxTitleBytes) + " fit";
-    if (isDeviceName(title))
+    if (isDeviceName(title) || isConsoleName(title))
         return "the title " + quoted(title) +
-               " is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)";
+               " is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$, CONOUT$)";
     if (!isPlainFileNameComponent(title))
         return "the title " + quoted(title) +
                " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";

@@ -72,3 +72,8 @@ constexpr const char* deviceNames[] = {
     "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
     "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
 };
+
+// The console's input and output, which Windows opens by these names (in
+// any case, before any dot) as it opens CON. Only the command line refuses
+// them as titles; the dialog keeps the rule above.
+constexpr const char* consoleNames[] = {"CONIN$", "CONOUT$"};

@@ -38,9 +38,7 @@ std::string percentDoubled(const std::string& text)
 
 } // namespace
 
-// The part before the first dot, without the blanks that end it, in capitals,
-// is what Windows compares with its device names.
-bool isDeviceName(const std::string& title)
+std::string deviceNameBase(const std::string& title)
 {
     std::string base = title.substr(0, title.find('.'));
     while (!base.empty() && base.back() == ' ')
@@ -49,6 +47,12 @@ bool isDeviceName(const std::string& title)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     }
+    return base;
+}
+
+bool isDeviceName(const std::string& title)
+{
+    const std::string base = deviceNameBase(title);
     for (const char* device : deviceNames) {
         if (base == device)
             return true;

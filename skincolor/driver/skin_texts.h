@@ -11,6 +11,10 @@
 // title writes none of the titled outputs.
 bool isPlainFileNameComponent(const std::string& title);
 
+// The part of a title that Windows compares with its device names: what
+// stands before any dot, without trailing spaces, in ASCII upper case.
+std::string deviceNameBase(const std::string& title);
+
 // True for the device names of the rule above.
 bool isDeviceName(const std::string& title);
 

@@ -17,6 +17,8 @@ TEST(TitleProblem, AcceptsPlainNamesUpToSixtyThreeBytes)
 TEST(TitleProblem, RefusesWhatCannotNameTheOutputs)
 {
     const std::string unsafe = " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
+    const std::string device =
+        " is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$, CONOUT$)";
     const struct {
         std::string title;
         std::string problem;
@@ -28,7 +30,9 @@ TEST(TitleProblem, RefusesWhatCannotNameTheOutputs)
         {"C:x", "the title 'C:x'" + unsafe},
         {"what?", "the title 'what?'" + unsafe},
         {"tab\there", "the title 'tab\\x09here'" + unsafe},
-        {"con.old", "the title 'con.old' is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)"},
+        {"con.old", "the title 'con.old'" + device},
+        {"CONIN$", "the title 'CONIN$'" + device},
+        {"conout$.txt", "the title 'conout$.txt'" + device},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
