@@ -81,9 +81,9 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         std::string* slot = valueSlot(seen, argument);
         if (slot == nullptr) {
             if (argument.size() > 1 && argument[0] == '-')
-                problems.push_back(quoted(argument) + ": unknown option (see --help)");
+                problems.push_back(quotedValue(argument) + ": unknown option (see --help)");
             else
-                problems.push_back(quoted(argument) + ": unexpected argument (options come as --NAME VALUE)");
+                problems.push_back(quotedValue(argument) + ": unexpected argument (options come as --NAME VALUE)");
             continue;
         }
         if (i + 1 == arguments.size()) {

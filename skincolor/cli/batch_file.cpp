@@ -1,11 +1,15 @@
 #include "cli/batch_file.h"
 
 #include "cli/color_argument.h"
+#include "cli/file_system.h"
 #include "cli/quoted.h"
 #include "cli/split.h"
 #include "cli/title_check.h"
 
+#include <cstring>
+#include <limits>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -35,19 +39,6 @@ std::vector<std::string> blankSeparatedWords(const std::string& text)
     return words;
 }
 
-// A line feed after the last line ends it rather than opening another.
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines = splitAt(text, "\n");
-    if (lines.back().empty())
-        lines.pop_back();
-    for (std::string& each : lines) {
-        if (!each.empty() && each.back() == '\r')
-            each.pop_back();
-    }
-    return lines;
-}
-
 // The skin of one line, or the problem with it.
 std::string parseLine(const std::string& line, SkinRequest& skin)
 {
@@ -74,44 +65,96 @@ std::string parseLine(const std::string& line, SkinRequest& skin)
     return std::string();
 }
 
-// Titles that name the same files on a case-insensitive file system.
-std::string sameFileKey(const std::string& title)
+// A line is read into a buffer of this size at most; the rest of a longer
+// line is skipped, so memory stays flat however long a line runs.
+const size_t maxLineBytes = 1024;
+// After this many problems the rest are counted, not listed.
+const size_t maxListedProblems = 20;
+
+// One line of the file, without its line break (and a CR before it). False
+// at the end or on a read error. `cut` tells a line longer than the buffer.
+bool nextLine(std::istream& in, std::string& line, bool& cut)
 {
-    std::string key = title;
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    char buffer[maxLineBytes + 1];
+    in.getline(buffer, sizeof buffer);
+    const std::streamsize count = in.gcount();
+    cut = false;
+    if (in.fail() && !in.bad() && !in.eof() && count == static_cast<std::streamsize>(maxLineBytes)) {
+        cut = true;
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    } else if (in.fail() && count == 0) {
+        return false;
     }
-    return key;
+    // The count takes in the line break, when there was one.
+    const std::streamsize length = cut || in.eof() ? count : count - 1;
+    line.assign(buffer, static_cast<size_t>(length));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+void skipByteOrderMark(std::istream& in)
+{
+    static const char mark[] = "\xEF\xBB\xBF";
+    char start[3] = {};
+    in.read(start, 3);
+    if (in.gcount() == 3 && std::memcmp(start, mark, 3) == 0)
+        return;
+    in.clear(in.rdstate() & std::ios::badbit);
+    in.seekg(0);
 }
 
 } // namespace
 
-BatchFile parseBatchFile(const std::string& name, const std::string& text)
+BatchFile readBatchFile(const std::string& name, std::istream& in)
 {
     BatchFile batch;
+    batch.readError = false;
+    size_t unlisted = 0;
+    auto addProblem = [&](const std::string& problem) {
+        if (batch.problems.size() < maxListedProblems)
+            batch.problems.push_back(problem);
+        else
+            ++unlisted;
+    };
     std::map<std::string, size_t> lineOfTitle;
-    const std::vector<std::string> lines = linesOf(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const size_t lineNumber = i + 1;
-        const std::string content = trimmed(lines[i]);
+    skipByteOrderMark(in);
+    std::string line;
+    bool cut = false;
+    for (size_t lineNumber = 1; nextLine(in, line, cut); ++lineNumber) {
+        const std::string where = quoted(name) + " line " + std::to_string(lineNumber) + ": ";
+        if (cut) {
+            addProblem(where + "longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));
+            continue;
+        }
+        const std::string content = trimmed(line);
         if (content.empty() || content[0] == '#')
             continue;
-        const std::string where = name + ":" + std::to_string(lineNumber) + ": ";
         SkinRequest skin{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}};
         const std::string problem = parseLine(content, skin);
         if (!problem.empty()) {
-            batch.problems.push_back(where + problem);
+            addProblem(where + problem);
             continue;
         }
-        const auto earlier = lineOfTitle.find(sameFileKey(skin.title));
+        const std::string key = caseFoldedName(skin.title);
+        const auto earlier = lineOfTitle.find(key);
         if (earlier != lineOfTitle.end()) {
-            batch.problems.push_back(where + "the title " + quoted(skin.title) + " is already used on line " +
-                                     std::to_string(earlier->second));
+            addProblem(where + "the title " + quotedValue(skin.title) + " is already used on line " +
+                       std::to_string(earlier->second));
             continue;
         }
-        lineOfTitle[sameFileKey(skin.title)] = lineNumber;
+        lineOfTitle[key] = lineNumber;
         batch.skins.push_back(skin);
     }
+    if (unlisted > 0)
+        batch.problems.push_back(quoted(name) + ": " + std::to_string(unlisted) + " more lines have problems");
+    batch.readError = in.bad();
     return batch;
+}
+
+BatchFile parseBatchFile(const std::string& name, const std::string& text)
+{
+    std::istringstream in(text);
+    return readBatchFile(name, in);
 }

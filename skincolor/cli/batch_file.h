@@ -7,21 +7,27 @@
 // The title is everything before the first colon (which no title may
 // contain), without the blanks around it; then the fore color and the back
 // color, separated by blanks, each as R,G,B or #RRGGBB. A line may end in
-// CR LF.
+// CR LF, and the file may begin with a UTF-8 byte-order mark.
 #pragma once
 
 #include "cli/skin_request.h"
 
+#include <istream>
 #include <string>
 #include <vector>
 
 struct BatchFile {
     std::vector<SkinRequest> skins;
-    std::vector<std::string> problems; // "NAME:LINE: what is wrong", one per bad line
+    std::vector<std::string> problems; // "'NAME' line N: what is wrong", one per bad line (the first 20)
+    bool readError;                    // the file could not be read to its end
 };
 
-// Checks every line of `text`; `name` is the file's name as the user gave
-// it, for the messages. A title given twice (letter case aside, as Windows
-// compares file names) is a problem too: the second skin would overwrite the
-// first.
+// Checks every line, reading one at a time: a line longer than 1,024 bytes
+// is a problem, shown cut. `name` is the file's name as the user gave it,
+// for the messages. A title given twice (letter case aside, as the file
+// system compares names: see caseFoldedName) is a problem too: the second
+// skin would overwrite the first.
+BatchFile readBatchFile(const std::string& name, std::istream& in);
+
+// The same for a text in memory.
 BatchFile parseBatchFile(const std::string& name, const std::string& text);

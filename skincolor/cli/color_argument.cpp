@@ -54,7 +54,7 @@ ColorArgument parseHex(const std::string& text)
     for (char c : digits)
         allHex = allHex && hexValue(c) >= 0;
     if (!allHex)
-        return invalid(quoted(text) + " is not a color: #RRGGBB takes exactly six hexadecimal digits");
+        return invalid(quotedValue(text) + " is not a color: #RRGGBB takes exactly six hexadecimal digits");
     int channels[3];
     for (size_t i = 0; i < 3; ++i)
         channels[i] = hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]);
@@ -70,11 +70,11 @@ ColorArgument parseColor(const std::string& text)
 
     const std::vector<std::string> parts = splitAt(text, ",");
     if (parts.size() != 3)
-        return invalid(quoted(text) + " is not a color: write R,G,B (three numbers 0 to 255) or #RRGGBB");
+        return invalid(quotedValue(text) + " is not a color: write R,G,B (three numbers 0 to 255) or #RRGGBB");
     int channels[3];
     for (int i = 0; i < 3; ++i) {
         if (!readDecimalChannel(parts[static_cast<size_t>(i)], channels[i]))
-            return invalid(quoted(text) + ": channel " + quoted(parts[static_cast<size_t>(i)]) +
+            return invalid(quotedValue(text) + ": channel " + quotedValue(parts[static_cast<size_t>(i)]) +
                            " is not a whole number from 0 to 255");
     }
     return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};

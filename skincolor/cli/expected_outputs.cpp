@@ -6,10 +6,10 @@
 std::vector<ExpectedOutput> expectedOutputs(const std::string& title)
 {
     return {
-        {messageWindowName(title), messageWindowSize},
-        {iconStripName, iconStripSize},
-        {batchFileName(title), batchText(title).size()},
-        {xmlFileName(title), xmlText(title).size()},
-        {iconBarName(title), iconStripSize},
+        {messageWindowName(title), messageWindowSize, CopiedHeader::messageBase},
+        {iconStripName, iconStripSize, CopiedHeader::icons},
+        {batchFileName(title), batchText(title).size(), CopiedHeader::none},
+        {xmlFileName(title), xmlText(title).size(), CopiedHeader::none},
+        {iconBarName(title), iconStripSize, CopiedHeader::icons},
     };
 }

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+// Which template's header a bitmap output begins with.
+enum class CopiedHeader { none, messageBase, icons };
+
 struct ExpectedOutput {
     std::string name; // file name inside the skin folder
     std::uintmax_t size;
+    CopiedHeader header;
 };
 
 // In the order the generator writes them: the message window, the

@@ -16,3 +16,15 @@ std::string quoted(const std::string& text)
     }
     return shown + "'";
 }
+
+std::string quotedValue(const std::string& text)
+{
+    const size_t shownBytes = 60;
+    if (text.size() <= shownBytes)
+        return quoted(text);
+    size_t cut = shownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
+        --cut; // not inside a UTF-8 character
+    const std::string shown = quoted(text.substr(0, cut));
+    return shown.substr(0, shown.size() - 1) + "...'";
+}

@@ -6,3 +6,8 @@
 // The text in single quotes, each control byte written as \xNN so that a
 // message always stays on one line.
 std::string quoted(const std::string& text);
+
+// The same for a value the user typed (a title, a color, a line of a
+// batch file): one longer than 60 bytes is cut there (at the start of a
+// UTF-8 character), "..." inside the quotes marking the cut.
+std::string quotedValue(const std::string& text);

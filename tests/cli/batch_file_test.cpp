@@ -40,14 +40,14 @@ TEST(ParseBatchFile, ReportsEveryBadLineWithItsNumber)
                                            "OCEAN: 1,2,3 4,5,6\n"
                                            "Tide: 1,2,3 4,5,6\n");
     const std::vector<std::string> expected = {
-        "pack.txt:2: no colon after the title (write TITLE: FORE BACK)",
-        "pack.txt:3: the title is empty",
-        "pack.txt:4: expected a fore and a back color after the title, found 1 word",
-        "pack.txt:5: expected a fore and a back color after the title, found 3 words",
-        "pack.txt:6: fore color '1,2,300': channel '300' is not a whole number from 0 to 255",
-        "pack.txt:7: back color '#45' is not a color: #RRGGBB takes exactly six hexadecimal digits",
-        "pack.txt:8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
-        "pack.txt:9: the title 'OCEAN' is already used on line 1",
+        "'pack.txt' line 2: no colon after the title (write TITLE: FORE BACK)",
+        "'pack.txt' line 3: the title is empty",
+        "'pack.txt' line 4: expected a fore and a back color after the title, found 1 word",
+        "'pack.txt' line 5: expected a fore and a back color after the title, found 3 words",
+        "'pack.txt' line 6: fore color '1,2,300': channel '300' is not a whole number from 0 to 255",
+        "'pack.txt' line 7: back color '#45' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+        "'pack.txt' line 8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
+        "'pack.txt' line 9: the title 'OCEAN' is already used on line 1",
     };
     EXPECT_EQ(expected, batch.problems);
     ASSERT_EQ(2u, batch.skins.size());

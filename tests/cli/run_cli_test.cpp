@@ -42,7 +42,7 @@ protected:
     }
 
     // A file of the skin folder as the messages name it.
-    std::string shown(const std::string& name) const { return skin.path() + "/" + name; }
+    std::string shown(const std::string& name) const { return "'" + skin.path() + "/" + name + "'"; }
 
     static Files filesIn(const std::string& folder)
     {
@@ -70,12 +70,11 @@ TEST_F(RunCli, WritesExactlyWhatTheGeneratorWritesAndSaysSo)
     EXPECT_EQ(exitDone, runIn("40,110,220", "#F0AA1E", "Odd & 100%"));
     EXPECT_EQ("", err);
     EXPECT_EQ(generatedDirectly(40, 110, 220, 240, 170, 30, "Odd & 100%"), filesIn(skin.path()));
-    const std::string folder = skin.path() + "/";
-    EXPECT_EQ("wrote " + folder + "message-window-Odd & 100%.bmp (65106 bytes)\n"
-              "wrote " + folder + "required-background.bmp (20118 bytes)\n"
-              "wrote " + folder + "Odd & 100%.bat (48 bytes)\n"
-              "wrote " + folder + "Odd & 100%.xml (140 bytes)\n"
-              "wrote " + folder + "icons-Odd & 100%.bmp (20118 bytes)\n",
+    EXPECT_EQ("wrote " + shown("message-window-Odd & 100%.bmp") + " (65106 bytes)\n"
+              "wrote " + shown("required-background.bmp") + " (20118 bytes)\n"
+              "wrote " + shown("Odd & 100%.bat") + " (48 bytes)\n"
+              "wrote " + shown("Odd & 100%.xml") + " (140 bytes)\n"
+              "wrote " + shown("icons-Odd & 100%.bmp") + " (20118 bytes)\n",
               out);
 }
 
@@ -100,13 +99,13 @@ TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
     const std::string pack = lists.file("pack.txt");
     writeFile(pack, "Ocean: 40,110,220 240,170,30\nBad 1,2,3 4,5,6\n");
     EXPECT_EQ(exitBadInput, run({"--batch", pack, "--skin", skin.path()}));
-    EXPECT_EQ("skincolor-cli: " + pack + ":2: no colon after the title (write TITLE: FORE BACK)\n", err);
+    EXPECT_EQ("skincolor-cli: '" + pack + "' line 2: no colon after the title (write TITLE: FORE BACK)\n", err);
 
     EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin.file("none")}));
     EXPECT_EQ("skincolor-cli: --skin: '" + skin.file("none") + "' is not a folder\n", err);
 
     EXPECT_EQ(exitBadInput, run({"--batch", lists.file("missing.txt"), "--skin", skin.path()}));
-    EXPECT_EQ("skincolor-cli: " + lists.file("missing.txt") + ": not found\n", err);
+    EXPECT_EQ("skincolor-cli: '" + lists.file("missing.txt") + "': not found\n", err);
 
     writeFile(skin.file("icons.bmp"), iconsTemplate().substr(0, 20000));
     writeFile(skin.file("message-base.bmp"), bitmapHeader(185, 117).substr(0, 40));
@@ -129,19 +128,16 @@ TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
     EXPECT_EQ(expected, after);
 }
 
-TEST_F(RunCli, ReportsAnOutputThatCouldNotBeWrittenAndWritesTheRest)
+TEST_F(RunCli, ASkinThatCannotBeWrittenWholeLeavesTheFolderAsItWas)
 {
     std::filesystem::create_directory(skin.file("Ocean.xml"));
     writeFile(skin.file("icons-Ocean.bmp"), std::string(20118, 'x')); // from an earlier run
+    const Files before = filesIn(skin.path());
     EXPECT_EQ(exitOutputFailed, runIn("40,110,220", "240,170,30", "Ocean"));
-    EXPECT_EQ("skincolor-cli: " + shown("Ocean.xml") +
-                  ": could not be written (something other than a file is in the way)\n",
-              err);
-
-    Files expected = generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean");
-    expected.erase("Ocean.xml");
-    EXPECT_EQ(expected, filesIn(skin.path()));
-    EXPECT_EQ(std::string::npos, out.find("Ocean.xml"));
+    EXPECT_EQ("skincolor-cli: " + shown("Ocean.xml") + ": could not be written (a folder is in its place)\n", err);
+    EXPECT_EQ("", out);
+    EXPECT_EQ(before, filesIn(skin.path()));
+    EXPECT_TRUE(std::filesystem::is_directory(skin.file("Ocean.xml")));
 }
 
 TEST_F(RunCli, HelpAndVersionGoToStandardOutput)

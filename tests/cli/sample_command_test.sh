@@ -21,7 +21,7 @@ for entry in message-window-Ocean.bmp:65106 required-background.bmp:20118 icons-
     name=${entry%%:*} size=${entry##*:}
     [ -f "$out/$name" ] && [ "$(size_of "$out/$name")" -eq "$size" ]
     check "$name written with $size bytes" $?
-    grep -qxF "wrote $out/$name ($size bytes)" "$work/stdout"
+    grep -qxF "wrote '$out/$name' ($size bytes)" "$work/stdout"
     check "$name reported" $?
 done
 cmp -s "$out/message-base.bmp" "$skin/message-base.bmp" && cmp -s "$out/icons.bmp" "$skin/icons.bmp"

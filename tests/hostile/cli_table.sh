@@ -83,7 +83,7 @@ for title in "../sibling/x" "..\\sibling\\x" "a/b" "a\\b" "C:x" "a:b" 'say "hi"'
 done
 # Windows reserves these names whatever the extension: there CON.bat would
 # be the console, LPT1.xml a printer port. They are refused like the others.
-for title in CON nul Aux COM1 LPT1 "con.old"; do
+for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$"; do
     new_case title
     row "reserved name $title" 2 "--title: the title '$title' is a device name" "" -- \
         "${colors[@]}" --title "$title" --skin skin
@@ -104,38 +104,104 @@ done
 cut_to() { truncate -s "$2" "$CASE/skin/$1"; }
 set_width() { printf "\\x$(printf %02x "$2")" | dd of="$CASE/skin/$1" bs=1 seek=18 conv=notrunc status=none; }
 new_case tmpl; rm "$CASE/skin/message-base.bmp" "$CASE/skin/icons.bmp"
-row "templates missing" 2 "skin/message-base.bmp: not found" "" -- "${colors[@]}" --title T --skin skin
+row "templates missing" 2 "'skin/message-base.bmp': not found" "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; cut_to message-base.bmp 0; cut_to icons.bmp 0
-row "templates empty" 2 "skin/icons.bmp: " "" -- "${colors[@]}" --title T --skin skin
+row "templates empty" 2 "'skin/icons.bmp': " "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; cut_to message-base.bmp 300; cut_to icons.bmp 40
-row "templates short" 2 "skin/message-base.bmp: " "" -- "${colors[@]}" --title T --skin skin
+row "templates short" 2 "'skin/message-base.bmp': " "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; cut_to icons.bmp $((54 + 3 * 2000 + 2))
-row "icons cut inside a unit" 2 "skin/icons.bmp: is 6056 bytes" "" -- "${colors[@]}" --title T --skin skin
+row "icons cut inside a unit" 2 "'skin/icons.bmp': is 6056 bytes" "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; cut_to icons.bmp 20117
-row "icons one byte short" 2 "skin/icons.bmp: is 20117 bytes" "" -- "${colors[@]}" --title T --skin skin
+row "icons one byte short" 2 "'skin/icons.bmp': is 20117 bytes" "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; set_width icons.bmp 64
-row "icons of the wrong width" 2 "skin/icons.bmp: " "" -- "${colors[@]}" --title T --skin skin
+row "icons of the wrong width" 2 "'skin/icons.bmp': " "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; set_width message-base.bmp 184
-row "message-base of the wrong width" 2 "skin/message-base.bmp: " "" -- "${colors[@]}" --title T --skin skin
+row "message-base of the wrong width" 2 "'skin/message-base.bmp': " "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; mkdir "$CASE/skin/x"; rm "$CASE/skin/icons.bmp"; mkdir "$CASE/skin/icons.bmp"
-row "icons.bmp is a folder" 2 "skin/icons.bmp: is not a file" "" -- "${colors[@]}" --title T --skin skin
+row "icons.bmp is a folder" 2 "'skin/icons.bmp': is not a file" "" -- "${colors[@]}" --title T --skin skin
 
-# Outputs that cannot be written.
+# Outputs that cannot be written: the skin folder keeps what it had.
 new_case locked; echo "an earlier window" >"$CASE/skin/message-window-RO.bmp"
 how=$(make_read_only "$CASE/skin/message-window-RO.bmp")
-# Natively the earlier copy cannot be removed; under Wine removing it seems
-# to work (the name goes only when the handle closes, which then fails), and
-# the size check after writing finds the old copy. Either way the file is
-# named.
-row "read-only output file ($how)" 1 "skin/message-window-RO.bmp: " \
-    "skin/required-background.bmp|skin/RO.bat|skin/RO.xml|skin/icons-RO.bmp" -- \
-    "${colors[@]}" --title RO --skin skin
+# The read-only attribute (no write bits) is seen before anything is made;
+# the immutable attribute only when the move is refused.
+row "read-only output file ($how)" 1 "'skin/message-window-RO.bmp': " "" -- "${colors[@]}" --title RO --skin skin
 undo_read_only "$CASE/skin/message-window-RO.bmp"
+new_case locked; echo "an earlier fragment" >"$CASE/skin/RO.xml"
+how=$(make_read_only "$CASE/skin/RO.xml")
+row "read-only fragment, moved after the bitmaps ($how)" 1 "'skin/RO.xml': " "" -- \
+    "${colors[@]}" --title RO --skin skin
+undo_read_only "$CASE/skin/RO.xml"
 new_case locked
 how=$(make_read_only "$CASE/skin")
-row "read-only folder ($how)" 1 "skin/required-background.bmp: could not be written" "" -- \
-    "${colors[@]}" --title RO --skin skin
+row "read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- "${colors[@]}" --title RO --skin skin
 undo_read_only "$CASE/skin"
+new_case locked; ln -s ../beside.txt "$CASE/skin/message-window-L.bmp"; ln -s ../beside.txt "$CASE/skin/L.xml"
+how=$(make_read_only "$CASE/skin")
+row "symlinked outputs in a read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- \
+    "${colors[@]}" --title L --skin skin
+undo_read_only "$CASE/skin"
+new_case links; ln -s ../beside.txt "$CASE/skin/message-window-L.bmp"; ln -s ../beside.txt "$CASE/skin/L.xml"
+row "symlinked outputs are replaced, not written through" 0 "" "$(ok_outputs L)" -- \
+    "${colors[@]}" --title L --skin skin
+new_case inway; mkdir "$CASE/skin/Way.xml"
+row "a folder in an output's place" 1 "'skin/Way.xml': could not be written (a folder is in its place)" "" -- \
+    "${colors[@]}" --title Way --skin skin
+if [ "$mode" = native ]; then
+    new_case inway; mkfifo "$CASE/skin/Way.bat"
+    row "a FIFO in an output's place, no wait" 1 "'skin/Way.bat': could not be written (something other than a file" "" -- \
+        "${colors[@]}" --title Way --skin skin
+fi
+
+# A template that is an output of the same run is refused before anything
+# is written; so is one file reached as both templates.
+new_case alias; cp "$CASE/skin/message-base.bmp" "$CASE/skin/message-window-Old.bmp"
+rm "$CASE/skin/message-base.bmp"; ln -s message-window-Old.bmp "$CASE/skin/message-base.bmp"
+row "message-base.bmp a symlink to this run's output" 2 "'skin/message-base.bmp' is also the output 'skin/message-window-Old.bmp'" "" -- \
+    "${colors[@]}" --title Old --skin skin
+new_case alias; ln "$CASE/skin/icons.bmp" "$CASE/skin/icons-Old.bmp"
+row "icons.bmp a hard link of this run's output" 2 "'skin/icons.bmp' is also the output 'skin/icons-Old.bmp'" "" -- \
+    "${colors[@]}" --title Old --skin skin
+
+# Batch files.
+new_case batch; printf '\xEF\xBB\xBFMarked: 1,2,3 4,5,6\n' >"$CASE/pack.txt"
+row "a batch file that begins with a byte-order mark" 0 "" "$(ok_outputs Marked)" -- --batch pack.txt --skin skin
+# Titles that one letter case apart name one file on Windows: in UTF-8
+# natively, in the ANSI code page (1252) under Wine.
+if [ "$mode" = native ]; then cafe=$'Caf\xC3\xA9' CAFE=$'CAF\xC3\x89'; else cafe=$'Caf\xE9' CAFE=$'CAF\xC9'; fi
+new_case batch; printf '%s: 1,2,3 4,5,6\n%s: 7,8,9 1,2,3\n' "$cafe" "$CAFE" >"$CASE/pack.txt"
+row "titles apart only in the case of a letter beyond ASCII" 2 "'pack.txt' line 2: the title '$CAFE' is already used on line 1" "" -- \
+    --batch pack.txt --skin skin
+new_case batch; head -c 3000000 /dev/zero | tr '\0' 'x' >"$CASE/pack.txt"
+row "a batch file of one overlong line" 2 "'pack.txt' line 1: longer than 1024 bytes: 'xxxx" "" -- --batch pack.txt --skin skin
+[ "$(wc -l <"$WORK/err")" -eq 1 ] && [ "$(wc -c <"$WORK/err")" -lt 400 ]
+check "the overlong line is shown cut, on one line" $?
+
+# Folder and name joined by one rule for the checks and the writer.
+if [ "$mode" = native ]; then
+    new_case join; mv "$CASE/skin" "$CASE/sk\\"
+    row "a skin folder whose name ends in a backslash" 0 "" "$(outputs_of J | sed 's#^skin/#sk\\/#' | paste -sd '|')" -- \
+        "${colors[@]}" --title J --skin 'sk\'
+else
+    new_case join
+    row "a skin folder given with a trailing backslash" 0 "" "$(ok_outputs J)" -- "${colors[@]}" --title J --skin 'skin\'
+fi
+new_case join; mkdir "$CASE/sk"$'\n'"in"
+row "a path that holds a line break stays on one line" 2 "'sk\\x0Ain/message-base.bmp': not found" "" -- \
+    "${colors[@]}" --title T --skin "sk"$'\n'"in"
+[ "$(wc -l <"$WORK/err")" -eq 2 ]
+check "one line for each missing template" $?
+
+# Standard output that cannot take the lines is a failure, though the skin
+# is written. (Under Wine the harness takes the program's output.)
+if [ "$mode" = native ]; then
+    new_case full; snapshot >"$WORK/before"
+    (cd "$CASE" && "$CLI" "${colors[@]}" --title F --skin skin >/dev/full 2>"$WORK/err")
+    rc=$?
+    [ "$rc" -eq 1 ] && grep -q "standard output could not be written" "$WORK/err" &&
+        [ "$(changed_since "$WORK/before")" = "$(outputs_of F | LC_ALL=C sort)" ]
+    check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $?
+fi
 
 # As a user that permission bits stop, natively.
 user=$(unprivileged_user)
@@ -148,10 +214,17 @@ if [ "$mode" = native ] && [ -n "$user" ]; then
     new_case user; echo "an earlier window" >"$CASE/skin/message-window-RO.bmp"
     chmod a-w "$CASE/skin/message-window-RO.bmp"; snapshot >"$WORK/before"
     run_as_user "${colors[@]}" --title RO --skin skin
-    # The folder is writable, so the earlier copy can be removed and is
-    # replaced: permission bits on a file do not protect it from that.
-    [ "$rc" -eq 0 ] && [ "$(changed_since "$WORK/before")" = "$(outputs_of RO | LC_ALL=C sort)" ]
-    check "read-only output file (permission bits, as $user): replaced, exit code 0 (got $rc: $err)" $?
+    [ "$rc" -eq 1 ] && [ -z "$(changed_since "$WORK/before")" ] && [[ $err == *"is read-only"* ]]
+    check "read-only output file (permission bits, as $user): left as it is, exit code 1 (got $rc: $err)" $?
+    new_case user; chmod 000 "$CASE/skin"; snapshot >"$WORK/before"
+    run_as_user "${colors[@]}" --title RO --skin skin
+    [ "$rc" -eq 2 ] && [[ $err == *"'skin' cannot be read"* ]]
+    check "a skin folder of mode 000 (as $user): cannot be read, exit code 2 (got $rc: $err)" $?
+    chmod 755 "$CASE/skin"
+    new_case user; echo "Ocean: 1,2,3 4,5,6" >"$CASE/pack.txt"; chmod 000 "$CASE/pack.txt"
+    run_as_user --batch pack.txt --skin skin
+    [ "$rc" -eq 2 ] && [[ $err == *"'pack.txt': cannot be read"* ]]
+    check "an unreadable batch file (as $user): cannot be read, exit code 2 (got $rc: $err)" $?
 elif [ "$mode" = native ]; then
     echo "note: no unprivileged user to run the permission-bit cases as"
 fi

@@ -25,9 +25,11 @@ new_case() {
     echo "beside" >"$CASE/beside.txt"
 }
 
-# Every entry under the case folder with a digest of its bytes.
+# Every entry under the case folder with a digest of its bytes (a link
+# with its target, a FIFO as such: reading it would wait).
 snapshot() {
-    (cd "$CASE" && find . -mindepth 1 \( -type d -printf '%P/ dir\n' \) -o \( ! -type d -printf '%P ' \
+    (cd "$CASE" && find . -mindepth 1 \( -type d -printf '%P/ dir\n' \) -o \( -type l -printf '%P ->%l\n' \) -o \
+        \( -type p -printf '%P fifo\n' \) -o \( -printf '%P ' \
         -exec sh -c 'md5sum <"$1" | cut -d" " -f1' sh {} \; \) | LC_ALL=C sort)
 }
 

@@ -1,0 +1,22 @@
+#include "cli/file_system.h"
+
+std::string fileErrorText(FileError error)
+{
+    switch (error) {
+    case FileError::none:
+        return "no error";
+    case FileError::noSpace:
+        return "no space left on the device";
+    case FileError::readOnly:
+        return "it is read-only";
+    case FileError::denied:
+        return "permission denied";
+    case FileError::busy:
+        return "it is in use";
+    case FileError::notFound:
+        return "not found";
+    case FileError::other:
+        break;
+    }
+    return "the system refused";
+}

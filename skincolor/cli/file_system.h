@@ -1,0 +1,82 @@
+// The few file system operations the command line needs beyond standard
+// streams, each one system call or close to it. Paths are byte strings as
+// the user gave them (the ANSI code page on Windows). One implementation
+// for POSIX systems (file_system_posix.cpp), one for Windows
+// (file_system_win32.cpp); the logic that uses them is portable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Why an operation failed, in the few kinds a user can act on.
+enum class FileError { none, noSpace, readOnly, denied, busy, notFound, other };
+
+// The words for a failure, to follow "could not be ...": "no space left on
+// the device" and the like.
+std::string fileErrorText(FileError error);
+
+enum class EntryKind { missing, file, folder, link, other };
+
+struct EntryFacts {
+    EntryKind kind;
+    bool readOnly;       // a file with every write permission off (the read-only attribute)
+    std::uintmax_t size; // of a file
+    FileError error;     // for missing: notFound, or why the entry cannot be looked at
+};
+
+// One status call. A final symlink is followed only when `followLink`;
+// otherwise the entry is a link.
+EntryFacts entryFacts(const std::string& path, bool followLink);
+
+// Which file a path reaches, following links: equal for two names of one
+// file. `links` counts the file's names (hard links).
+struct FileIdentity {
+    std::uint64_t device;
+    std::uint64_t index;
+    std::uint64_t links;
+};
+
+// False when it cannot be told (no such file, or no access).
+bool fileIdentity(const std::string& path, FileIdentity& identity);
+
+// Replaces the entry `to` with `from` in one step (a file or a link at `to`
+// is replaced, never written through).
+FileError replaceEntry(const std::string& from, const std::string& to);
+
+// A second name for the file or link at `from`.
+FileError linkEntry(const std::string& from, const std::string& to);
+
+FileError removeFile(const std::string& path);
+
+// A new folder for the program's own use: hidden where the system has the
+// attribute.
+FileError makeHiddenFolder(const std::string& path);
+
+// Removes a folder that holds only files, with the files.
+FileError removeFlatFolder(const std::string& path);
+
+// The bytes this process may still write on the folder's device; the
+// largest value when the system does not say.
+std::uintmax_t availableBytes(const std::string& folder);
+
+// Whether the folder's entries can be listed.
+bool folderIsReadable(const std::string& path);
+
+// An exclusive lock on a folder, held until unlockFolder; without `wait`, a
+// lock that another process holds gives busy. Natively the folder itself
+// is locked; on Windows, which locks only files, a hidden, empty
+// ".skincolor-lock" in it, made when missing and left there.
+struct FolderLock {
+    std::intptr_t handle;
+};
+FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock);
+void unlockFolder(FolderLock& lock);
+
+// True when `name` in `folder` reaches an existing entry whose own name is
+// another one: Windows' 8.3 short name of a longer name. Never natively.
+bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
+
+// A key that is equal for two titles exactly when the file system takes
+// them as one name: letter case folded as the system folds it (the ANSI code
+// page on Windows, UTF-8 with the C library's wide case mapping natively).
+std::string caseFoldedName(const std::string& name);

@@ -1,0 +1,209 @@
+// The file system operations on POSIX systems.
+#include "cli/file_system.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+FileError errorOf(int code)
+{
+    switch (code) {
+    case 0:
+        return FileError::none;
+    case ENOSPC:
+    case EDQUOT:
+        return FileError::noSpace;
+    case EROFS:
+    case EPERM: // an immutable file or folder
+        return FileError::readOnly;
+    case EACCES:
+        return FileError::denied;
+    case EBUSY:
+    case ETXTBSY:
+        return FileError::busy;
+    case ENOENT:
+    case ENOTDIR:
+        return FileError::notFound;
+    default:
+        return FileError::other;
+    }
+}
+
+FileError lastError(int result)
+{
+    return result == 0 ? FileError::none : errorOf(errno);
+}
+
+} // namespace
+
+EntryFacts entryFacts(const std::string& path, bool followLink)
+{
+    struct stat facts;
+    const int result = followLink ? ::stat(path.c_str(), &facts) : ::lstat(path.c_str(), &facts);
+    if (result != 0)
+        return EntryFacts{EntryKind::missing, false, 0, errorOf(errno)};
+    EntryKind kind = EntryKind::other;
+    if (S_ISREG(facts.st_mode))
+        kind = EntryKind::file;
+    else if (S_ISDIR(facts.st_mode))
+        kind = EntryKind::folder;
+    else if (S_ISLNK(facts.st_mode))
+        kind = EntryKind::link;
+    const bool readOnly = kind == EntryKind::file && (facts.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return EntryFacts{kind, readOnly, static_cast<std::uintmax_t>(facts.st_size), FileError::none};
+}
+
+bool fileIdentity(const std::string& path, FileIdentity& identity)
+{
+    struct stat facts;
+    if (::stat(path.c_str(), &facts) != 0)
+        return false;
+    identity = FileIdentity{static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
+                            static_cast<std::uint64_t>(facts.st_nlink)};
+    return true;
+}
+
+FileError replaceEntry(const std::string& from, const std::string& to)
+{
+    return lastError(::rename(from.c_str(), to.c_str()));
+}
+
+FileError linkEntry(const std::string& from, const std::string& to)
+{
+    return lastError(::link(from.c_str(), to.c_str()));
+}
+
+FileError removeFile(const std::string& path)
+{
+    return lastError(::unlink(path.c_str()));
+}
+
+FileError makeHiddenFolder(const std::string& path)
+{
+    return lastError(::mkdir(path.c_str(), 0700));
+}
+
+FileError removeFlatFolder(const std::string& path)
+{
+    DIR* folder = ::opendir(path.c_str());
+    if (folder != nullptr) {
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                ::unlink((path + "/" + name).c_str());
+        }
+        ::closedir(folder);
+    }
+    return lastError(::rmdir(path.c_str()));
+}
+
+bool folderIsReadable(const std::string& path)
+{
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr)
+        return false;
+    ::closedir(folder);
+    return true;
+}
+
+namespace {
+
+// Where the file system cannot lock a folder (some network file systems
+// lock only files open for writing), a lock file inside it stands in.
+int lockTarget(const std::string& folder, bool inFile)
+{
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    if (!inFile)
+        return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+} // namespace
+
+FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
+{
+    for (bool inFile : {false, true}) {
+        const int fd = lockTarget(folder, inFile);
+        if (fd < 0)
+            return errorOf(errno);
+        int result;
+        do {
+            result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            lock.handle = fd;
+            return FileError::none;
+        }
+        const int code = errno;
+        ::close(fd);
+        if (code == EWOULDBLOCK)
+            return FileError::busy;
+        if (code != EBADF && code != ENOLCK && code != EINVAL && code != EOPNOTSUPP)
+            return errorOf(code);
+    }
+    return FileError::other;
+}
+
+void unlockFolder(FolderLock& lock)
+{
+    if (lock.handle >= 0)
+        ::close(static_cast<int>(lock.handle)); // closing releases the lock
+    lock.handle = -1;
+}
+
+bool isAliasOfAnotherName(const std::string&, const std::string&)
+{
+    return false;
+}
+
+// Each character decoded from UTF-8 and mapped to upper case by the C
+// library; bytes that are not UTF-8 stay as they are.
+std::string caseFoldedName(const std::string& name)
+{
+    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (utf8 == static_cast<locale_t>(0))
+        return name;
+    const locale_t previous = ::uselocale(utf8);
+    std::string folded;
+    std::mbstate_t state{};
+    size_t at = 0;
+    while (at < name.size()) {
+        wchar_t wide = 0;
+        const size_t used = std::mbrtowc(&wide, name.data() + at, name.size() - at, &state);
+        if (used == 0 || used > name.size() - at) { // a NUL, or not UTF-8
+            folded += name[at++];
+            state = std::mbstate_t{};
+            continue;
+        }
+        char bytes[MB_LEN_MAX];
+        std::mbstate_t out{};
+        const size_t made = std::wcrtomb(bytes, static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wide))), &out);
+        if (made == static_cast<size_t>(-1))
+            folded.append(name, at, used);
+        else
+            folded.append(bytes, made);
+        at += used;
+    }
+    ::uselocale(previous);
+    return folded;
+}
+
+std::uintmax_t availableBytes(const std::string& folder)
+{
+    struct statvfs facts;
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &facts) != 0)
+        return UINTMAX_MAX;
+    return static_cast<std::uintmax_t>(facts.f_bavail) * facts.f_frsize;
+}

@@ -1,0 +1,183 @@
+// The file system operations on Windows, through the ANSI entry points:
+// paths are bytes in the ANSI code page, as the standard streams take them.
+#include "cli/file_system.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace {
+
+FileError errorOf(DWORD code)
+{
+    switch (code) {
+    case ERROR_SUCCESS:
+        return FileError::none;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileError::noSpace;
+    case ERROR_WRITE_PROTECT:
+        return FileError::readOnly;
+    case ERROR_ACCESS_DENIED:
+        return FileError::denied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FileError::busy;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return FileError::notFound;
+    default:
+        return FileError::other;
+    }
+}
+
+FileError lastError(BOOL done)
+{
+    return done ? FileError::none : errorOf(GetLastError());
+}
+
+} // namespace
+
+EntryFacts entryFacts(const std::string& path, bool followLink)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return EntryFacts{EntryKind::missing, false, 0, errorOf(GetLastError())};
+    const DWORD attributes = data.dwFileAttributes;
+    EntryKind kind = EntryKind::file;
+    if (!followLink && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        kind = EntryKind::link;
+    else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        kind = EntryKind::folder;
+    else if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        kind = EntryKind::other;
+    const bool readOnly = kind == EntryKind::file && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const std::uintmax_t size = (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return EntryFacts{kind, readOnly, size, FileError::none};
+}
+
+bool fileIdentity(const std::string& path, FileIdentity& identity)
+{
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const BOOL known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!known)
+        return false;
+    identity = FileIdentity{info.dwVolumeSerialNumber,
+                            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                            info.nNumberOfLinks};
+    return true;
+}
+
+FileError replaceEntry(const std::string& from, const std::string& to)
+{
+    return lastError(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
+FileError linkEntry(const std::string& from, const std::string& to)
+{
+    return lastError(CreateHardLinkA(to.c_str(), from.c_str(), nullptr));
+}
+
+FileError removeFile(const std::string& path)
+{
+    return lastError(DeleteFileA(path.c_str()));
+}
+
+FileError makeHiddenFolder(const std::string& path)
+{
+    if (!CreateDirectoryA(path.c_str(), nullptr))
+        return errorOf(GetLastError());
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    return FileError::none;
+}
+
+FileError removeFlatFolder(const std::string& path)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                DeleteFileA((path + "\\" + found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    return lastError(RemoveDirectoryA(path.c_str()));
+}
+
+bool folderIsReadable(const std::string& path)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
+FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
+{
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "\\.skincolor-lock";
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) // a folder made read-only after a run made the file
+        file = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    OVERLAPPED start = {};
+    const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY);
+    if (!LockFileEx(file, flags, 0, 1, 0, &start)) {
+        const DWORD code = GetLastError();
+        CloseHandle(file);
+        return code == ERROR_LOCK_VIOLATION ? FileError::busy : errorOf(code);
+    }
+    lock.handle = reinterpret_cast<std::intptr_t>(file);
+    return FileError::none;
+}
+
+void unlockFolder(FolderLock& lock)
+{
+    if (lock.handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(lock.handle)); // closing releases the lock
+    lock.handle = -1;
+}
+
+// GetLongPathNameA gives the name an entry was made with: another name
+// than the one asked for means the one asked for is an 8.3 short name.
+bool isAliasOfAnotherName(const std::string& folder, const std::string& name)
+{
+    const std::string path = folder.empty() ? name : folder + "\\" + name;
+    char longPath[MAX_PATH * 2];
+    const DWORD length = GetLongPathNameA(path.c_str(), longPath, sizeof longPath);
+    if (length == 0 || length >= sizeof longPath)
+        return false;
+    const std::string found(longPath, length);
+    const size_t slash = found.find_last_of("\\/");
+    const std::string longName = slash == std::string::npos ? found : found.substr(slash + 1);
+    return CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, longName.c_str(), static_cast<int>(longName.size()),
+                          name.c_str(), static_cast<int>(name.size())) != CSTR_EQUAL;
+}
+
+// Upper case as the system maps the ANSI code page, which is how the file
+// system compares names.
+std::string caseFoldedName(const std::string& name)
+{
+    std::string folded = name;
+    if (!folded.empty())
+        CharUpperBuffA(&folded[0], static_cast<DWORD>(folded.size()));
+    return folded;
+}
+
+std::uintmax_t availableBytes(const std::string& folder)
+{
+    ULARGE_INTEGER available;
+    if (!GetDiskFreeSpaceExA(folder.empty() ? "." : folder.c_str(), &available, nullptr, nullptr))
+        return UINTMAX_MAX;
+    return available.QuadPart;
+}

@@ -1,0 +1,66 @@
+#include "cli/output_checks.h"
+
+#include "cli/expected_outputs.h"
+#include "cli/file_system.h"
+#include "cli/quoted.h"
+#include "cli/report.h"
+#include "driver/folder_path.h"
+#include "driver/skin_files.h"
+
+namespace {
+
+bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.index == b.index;
+}
+
+struct Template {
+    std::string path;
+    FileIdentity identity;
+    bool known;
+};
+
+} // namespace
+
+bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                            std::ostream& err)
+{
+    Template templates[2];
+    bool reachable = false; // by a name other than its own
+    int index = 0;
+    for (const char* name : {messageBaseName, iconsTemplateName}) {
+        Template& t = templates[index++];
+        t.path = pathInFolder(skinFolder, name);
+        t.known = fileIdentity(t.path, t.identity);
+        reachable = reachable || (t.known && t.identity.links > 1) ||
+                    entryFacts(t.path, false).kind == EntryKind::link;
+    }
+    if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
+        report(err, quoted(templates[0].path) + " and " + quoted(templates[1].path) +
+                        " are one file; each template must be a file of its own");
+        return false;
+    }
+
+    for (const SkinRequest& skin : skins) {
+        for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
+            const std::string place = pathInFolder(skinFolder, output.name);
+            // Short names hold a tilde; no other name can be one.
+            if (output.name.find('~') != std::string::npos && isAliasOfAnotherName(skinFolder, output.name)) {
+                report(err, "the title " + quoted(skin.title) + ": " + quoted(place) +
+                                " is the short name of another file, which the skin would replace");
+                return false;
+            }
+            FileIdentity identity;
+            if (!reachable || !fileIdentity(place, identity))
+                continue;
+            for (const Template& t : templates) {
+                if (t.known && sameFile(t.identity, identity)) {
+                    report(err, quoted(t.path) + " is also the output " + quoted(place) +
+                                    " of this run; a template cannot be written over");
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
