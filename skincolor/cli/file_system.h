@@ -39,6 +39,11 @@ struct FileIdentity {
 // False when it cannot be told (no such file, or no access).
 bool fileIdentity(const std::string& path, FileIdentity& identity);
 
+// False only when no other name can reach the file at `path`: it is no
+// link and has one name. (Windows, and Wine, which shows the links of the
+// file system beneath as plain files, cannot rule it out cheaply.)
+bool mayHaveOtherNames(const std::string& path);
+
 // Replaces the entry `to` with `from` in one step (a file or a link at `to`
 // is replaced, never written through).
 FileError replaceEntry(const std::string& from, const std::string& to);

@@ -75,6 +75,14 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
     return true;
 }
 
+bool mayHaveOtherNames(const std::string& path)
+{
+    struct stat facts;
+    if (::lstat(path.c_str(), &facts) != 0)
+        return false;
+    return S_ISLNK(facts.st_mode) || facts.st_nlink > 1;
+}
+
 FileError replaceEntry(const std::string& from, const std::string& to)
 {
     return lastError(::rename(from.c_str(), to.c_str()));

@@ -73,6 +73,11 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
     return true;
 }
 
+bool mayHaveOtherNames(const std::string&)
+{
+    return true;
+}
+
 FileError replaceEntry(const std::string& from, const std::string& to)
 {
     return lastError(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));

@@ -17,8 +17,26 @@ bool sameFile(const FileIdentity& a, const FileIdentity& b)
 struct Template {
     std::string path;
     FileIdentity identity;
+    std::uintmax_t size;
     bool known;
 };
+
+// The template that `place` is another name of, or none. Only a file of a
+// template's size can be one; only such a file is opened to tell.
+const Template* templateAt(const std::string& place, const Template (&templates)[2])
+{
+    const EntryFacts facts = entryFacts(place, true);
+    if (facts.kind != EntryKind::file || (facts.size != templates[0].size && facts.size != templates[1].size))
+        return nullptr;
+    FileIdentity identity;
+    if (!fileIdentity(place, identity))
+        return nullptr;
+    for (const Template& t : templates) {
+        if (t.known && sameFile(t.identity, identity))
+            return &t;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -32,8 +50,8 @@ bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<Ski
         Template& t = templates[index++];
         t.path = pathInFolder(skinFolder, name);
         t.known = fileIdentity(t.path, t.identity);
-        reachable = reachable || (t.known && t.identity.links > 1) ||
-                    entryFacts(t.path, false).kind == EntryKind::link;
+        t.size = entryFacts(t.path, true).size;
+        reachable = reachable || (t.known && (t.identity.links > 1 || mayHaveOtherNames(t.path)));
     }
     if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
         report(err, quoted(templates[0].path) + " and " + quoted(templates[1].path) +
@@ -46,19 +64,15 @@ bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<Ski
             const std::string place = pathInFolder(skinFolder, output.name);
             // Short names hold a tilde; no other name can be one.
             if (output.name.find('~') != std::string::npos && isAliasOfAnotherName(skinFolder, output.name)) {
-                report(err, "the title " + quoted(skin.title) + ": " + quoted(place) +
+                report(err, "the title " + quotedValue(skin.title) + ": " + quoted(place) +
                                 " is the short name of another file, which the skin would replace");
                 return false;
             }
-            FileIdentity identity;
-            if (!reachable || !fileIdentity(place, identity))
-                continue;
-            for (const Template& t : templates) {
-                if (t.known && sameFile(t.identity, identity)) {
-                    report(err, quoted(t.path) + " is also the output " + quoted(place) +
-                                    " of this run; a template cannot be written over");
-                    return false;
-                }
+            const Template* overwritten = reachable ? templateAt(place, templates) : nullptr;
+            if (overwritten != nullptr) {
+                report(err, quoted(overwritten->path) + " is also the output " + quoted(place) +
+                                " of this run; a template cannot be written over");
+                return false;
             }
         }
     }

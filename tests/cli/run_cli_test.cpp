@@ -44,11 +44,13 @@ protected:
     // A file of the skin folder as the messages name it.
     std::string shown(const std::string& name) const { return "'" + skin.path() + "/" + name + "'"; }
 
+    // The files of a folder, without the empty lock file that runs on
+    // Windows leave there.
     static Files filesIn(const std::string& folder)
     {
         Files files;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && entry.path().filename() != ".skincolor-lock")
                 files[entry.path().filename().string()] = readFile(entry.path().string());
         }
         return files;

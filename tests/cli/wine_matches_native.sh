@@ -57,7 +57,7 @@ run_case() {
     local base=$work/case$n
     [ "$rc_wine" -eq "$rc_native" ]
     check "case $n ($description): exit code $rc_wine, the same as natively ($rc_native)" $?
-    diff -r "$base/wine/skin" "$base/native/skin" >/dev/null
+    diff -r -x .skincolor-lock "$base/wine/skin" "$base/native/skin" >/dev/null
     check "case $n: the skin folder holds the same bytes" $?
     diff "$base/wine/out.plain" "$base/native/out.plain" >/dev/null && diff "$base/wine/err.plain" "$base/native/err.plain" >/dev/null
     check "case $n: the same messages" $?

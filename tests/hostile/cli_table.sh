@@ -29,12 +29,12 @@ run_cli() {
 # The same run by the native program in a twin case folder: every file it
 # writes must be the same bytes.
 same_as_native() { # ARGS..
-    [ "$mode" = wine ] || return 0
+    [ "$mode" = wine ] && [ -z "${no_twin:-}" ] || return 0
     local twin=$CASE.native
     clear_folder "$twin"
     cp -a "$CASE.before" "$twin"
     (cd "$twin" && "$native_cli" "$@" >/dev/null 2>&1)
-    diff -r "$CASE" "$twin" >/dev/null
+    diff -r -x .skincolor-lock "$CASE" "$twin" >/dev/null
 }
 
 # row NAME EXIT MESSAGE CHANGES -- ARGS..: MESSAGE must appear in what the
@@ -184,13 +184,16 @@ if [ "$mode" = native ]; then
         "${colors[@]}" --title J --skin 'sk\'
 else
     new_case join
+    no_twin=1 # natively 'skin\' is another folder
     row "a skin folder given with a trailing backslash" 0 "" "$(ok_outputs J)" -- "${colors[@]}" --title J --skin 'skin\'
+    no_twin=
 fi
+# Natively both templates are missing there; Wine cannot look into such a
+# folder at all. Either way each message is one line.
 new_case join; mkdir "$CASE/sk"$'\n'"in"
-row "a path that holds a line break stays on one line" 2 "'sk\\x0Ain/message-base.bmp': not found" "" -- \
-    "${colors[@]}" --title T --skin "sk"$'\n'"in"
-[ "$(wc -l <"$WORK/err")" -eq 2 ]
-check "one line for each missing template" $?
+row "a path that holds a line break stays on one line" 2 "'sk\\x0Ain" "" -- "${colors[@]}" --title T --skin "sk"$'\n'"in"
+! grep -qv '^skincolor-cli: ' "$WORK/err"
+check "every message begins a line of its own" $?
 
 # Standard output that cannot take the lines is a failure, though the skin
 # is written. (Under Wine the harness takes the program's output.)

@@ -26,9 +26,10 @@ new_case() {
 }
 
 # Every entry under the case folder with a digest of its bytes (a link
-# with its target, a FIFO as such: reading it would wait).
+# with its target, a FIFO as such: reading it would wait). The empty lock
+# file that skincolor-cli.exe leaves in a skin folder is no change.
 snapshot() {
-    (cd "$CASE" && find . -mindepth 1 \( -type d -printf '%P/ dir\n' \) -o \( -type l -printf '%P ->%l\n' \) -o \
+    (cd "$CASE" && find . -mindepth 1 -name .skincolor-lock -prune -o \( -type d -printf '%P/ dir\n' \) -o \( -type l -printf '%P ->%l\n' \) -o \
         \( -type p -printf '%P fifo\n' \) -o \( -printf '%P ' \
         -exec sh -c 'md5sum <"$1" | cut -d" " -f1' sh {} \; \) | LC_ALL=C sort)
 }
