@@ -203,7 +203,8 @@ if [ "$mode" = native ]; then
     rc=$?
     [ "$rc" -eq 1 ] && grep -q "standard output could not be written" "$WORK/err" &&
         [ "$(changed_since "$WORK/before")" = "$(outputs_of F | LC_ALL=C sort)" ]
-    check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $?
+    ok=$?
+    check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $ok
 fi
 
 # As a user that permission bits stop, natively.
@@ -232,5 +233,7 @@ elif [ "$mode" = native ]; then
     echo "note: no unprivileged user to run the permission-bit cases as"
 fi
 
-rm -rf "$WORK"/*.before "$WORK"/*.native
+# The copies keep the read-only folders they copied: clear_folder undoes
+# that first, so a user who is not root can remove them too.
+for copy in "$WORK"/*.before "$WORK"/*.native; do clear_folder "$copy"; done
 finish
