@@ -94,15 +94,11 @@ bool nextLine(std::istream& in, std::string& line, bool& cut)
     return true;
 }
 
-void skipByteOrderMark(std::istream& in)
+// The UTF-8 byte-order mark some editors put at the start of a file.
+void dropByteOrderMark(std::string& firstLine)
 {
-    static const char mark[] = "\xEF\xBB\xBF";
-    char start[3] = {};
-    in.read(start, 3);
-    if (in.gcount() == 3 && std::memcmp(start, mark, 3) == 0)
-        return;
-    in.clear(in.rdstate() & std::ios::badbit);
-    in.seekg(0);
+    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        firstLine.erase(0, 3);
 }
 
 } // namespace
@@ -119,10 +115,11 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
             ++unlisted;
     };
     std::map<std::string, size_t> lineOfTitle;
-    skipByteOrderMark(in);
     std::string line;
     bool cut = false;
     for (size_t lineNumber = 1; nextLine(in, line, cut); ++lineNumber) {
+        if (lineNumber == 1)
+            dropByteOrderMark(line);
         const std::string where = quoted(name) + " line " + std::to_string(lineNumber) + ": ";
         if (cut) {
             addProblem(where + "longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));

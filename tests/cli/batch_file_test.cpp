@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
+
 namespace {
 
 TEST(ParseBatchFile, ReadsEveryLineAndSkipsCommentsAndBlanks)
@@ -59,6 +62,65 @@ TEST(ParseBatchFile, AnEmptyFileNamesNoSkin)
     const BatchFile batch = parseBatchFile("pack.txt", "# nothing yet\n\n");
     EXPECT_TRUE(batch.skins.empty());
     EXPECT_TRUE(batch.problems.empty());
+}
+
+TEST(ParseBatchFile, SkipsAByteOrderMarkOnlyAtTheStart)
+{
+    const BatchFile batch = parseBatchFile("pack.txt", "\xEF\xBB\xBFOcean: 1,2,3 4,5,6\n\xEF\xBB\xBFTide: 1,2,3 4,5,6\n");
+    EXPECT_TRUE(batch.problems.empty());
+    ASSERT_EQ(2u, batch.skins.size());
+    EXPECT_EQ("Ocean", batch.skins[0].title);
+    EXPECT_EQ("\xEF\xBB\xBFTide", batch.skins[1].title); // further down it is text like any other
+    EXPECT_EQ(1u, parseBatchFile("pack.txt", "\xEF\xBB").problems.size()); // too short to be one
+}
+
+TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
+{
+    const std::string exact(1024 - 13, 'x');
+    const BatchFile batch = parseBatchFile("pack.txt", std::string(5000, 'y') + "\nOcean: 1,2,3 4,5,6\n" +
+                                                           "T: 1,2,3 #" + exact + "\n");
+    ASSERT_EQ(1u, batch.skins.size());
+    EXPECT_EQ("Ocean", batch.skins[0].title);
+    ASSERT_EQ(2u, batch.problems.size());
+    EXPECT_EQ("'pack.txt' line 1: longer than 1024 bytes: '" + std::string(60, 'y') + "...'", batch.problems[0]);
+    // A line of exactly 1,024 bytes is read whole; its long word is cut.
+    EXPECT_EQ("'pack.txt' line 3: back color '#" + std::string(59, 'x') +
+                  "...' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+              batch.problems[1]);
+}
+
+TEST(ParseBatchFile, ListsTwentyProblemsAndCountsTheRest)
+{
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "junk\n";
+    const BatchFile batch = parseBatchFile("pack.txt", text);
+    ASSERT_EQ(21u, batch.problems.size());
+    EXPECT_EQ("'pack.txt' line 20: no colon after the title (write TITLE: FORE BACK)", batch.problems[19]);
+    EXPECT_EQ("'pack.txt': 5 more lines have problems", batch.problems[20]);
+}
+
+// A file whose read fails part way, as a failing disk's does.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(const std::string& good) : bytes_(good)
+    {
+        setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::runtime_error("error reading the file"); }
+
+private:
+    std::string bytes_;
+};
+
+TEST(ReadBatchFile, AReadErrorIsReportedNotThrown)
+{
+    FailingBuffer buffer("Ocean: 1,2,3 4,5,6\nTi");
+    std::istream in(&buffer);
+    const BatchFile batch = readBatchFile("pack.txt", in);
+    EXPECT_TRUE(batch.readError);
 }
 
 } // namespace

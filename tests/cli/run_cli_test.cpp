@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -140,6 +144,27 @@ TEST_F(RunCli, ASkinThatCannotBeWrittenWholeLeavesTheFolderAsItWas)
     EXPECT_EQ("", out);
     EXPECT_EQ(before, filesIn(skin.path()));
     EXPECT_TRUE(std::filesystem::is_directory(skin.file("Ocean.xml")));
+}
+
+TEST_F(RunCli, ATitleThatIsAnotherFilesShortNameIsRefused)
+{
+#ifdef _WIN32
+    writeFile(skin.file("Ocean Deep Blue.bat"), "another skin's batch file");
+    char shortPath[MAX_PATH];
+    const DWORD length = GetShortPathNameA(skin.file("Ocean Deep Blue.bat").c_str(), shortPath, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    std::string title(shortPath, length);
+    title = title.substr(title.find_last_of("\\/") + 1);
+    if (title == "Ocean Deep Blue.bat")
+        GTEST_SKIP() << "this file system makes no short names";
+    title.erase(title.size() - 4); // without ".BAT"
+    const Files before = filesIn(skin.path());
+    EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", title));
+    EXPECT_NE(std::string::npos, err.find(" is the short name of another file")) << err;
+    EXPECT_EQ(before, filesIn(skin.path()));
+#else
+    GTEST_SKIP() << "short names are Windows' own";
+#endif
 }
 
 TEST_F(RunCli, HelpAndVersionGoToStandardOutput)

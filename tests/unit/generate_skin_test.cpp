@@ -1,5 +1,6 @@
 #include "driver/generate_skin.h"
 
+#include "driver/folder_path.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -166,6 +167,25 @@ TEST_F(GenerateSkin, AFolderInTheStripsPlaceIsAnInputThatEndsAtOnce)
     EXPECT_EQ(std::string(54, '\0'), bar.substr(0, 54));
     EXPECT_EQ(65106u, output("message-window-Folder.bmp").size());
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("required-background.bmp")));
+}
+
+TEST(PathInFolder, OneSeparatorBetweenFolderAndName)
+{
+    struct Case { std::string folder, path; };
+    const Case cases[] = {
+        {"", "x.bmp"},
+        {"skin", "skin/x.bmp"},
+        {"skin/", "skin/x.bmp"},
+        {"/", "/x.bmp"},
+#ifdef _WIN32
+        {"skin\\", "skin\\x.bmp"},
+        {"C:\\", "C:\\x.bmp"},
+#else
+        {"sk\\", "sk\\/x.bmp"}, // a folder whose name ends in a backslash
+#endif
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.path, pathInFolder(c.folder, "x.bmp")) << c.folder;
 }
 
 TEST_F(GenerateSkin, WorksInTheCurrentFolder)

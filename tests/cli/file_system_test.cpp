@@ -1,0 +1,120 @@
+// The file system calls beyond standard streams, on the system at hand
+// (natively, and the Windows ones under Wine).
+#include "cli/file_system.h"
+#include "cli/quoted.h"
+
+#include "support/temp_folder.h"
+#include "support/templates.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+TEST(FileSystem, EntryFactsTellTheKindsApart)
+{
+    TempFolder folder;
+    writeFile(folder.file("a.bmp"), "abc");
+    EXPECT_EQ(EntryKind::missing, entryFacts(folder.file("none"), false).kind);
+    EXPECT_EQ(FileError::notFound, entryFacts(folder.file("none"), false).error);
+    EXPECT_EQ(EntryKind::folder, entryFacts(folder.path(), false).kind);
+    const EntryFacts file = entryFacts(folder.file("a.bmp"), false);
+    EXPECT_EQ(EntryKind::file, file.kind);
+    EXPECT_EQ(3u, file.size);
+    EXPECT_FALSE(file.readOnly);
+}
+
+TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndASecondNameKeepsTheOld)
+{
+    TempFolder folder;
+    writeFile(folder.file("old"), "earlier");
+    writeFile(folder.file("new"), "later");
+    ASSERT_EQ(FileError::none, linkEntry(folder.file("old"), folder.file("kept")));
+    ASSERT_EQ(FileError::none, replaceEntry(folder.file("new"), folder.file("old")));
+    EXPECT_EQ("later", readFile(folder.file("old")));
+    EXPECT_EQ("earlier", readFile(folder.file("kept")));
+    EXPECT_FALSE(fileExists(folder.file("new")));
+
+    FileIdentity a{}, b{};
+    ASSERT_TRUE(fileIdentity(folder.file("old"), a));
+    ASSERT_TRUE(linkEntry(folder.file("old"), folder.file("again")) == FileError::none);
+    ASSERT_TRUE(fileIdentity(folder.file("again"), b));
+    EXPECT_TRUE(a.device == b.device && a.index == b.index);
+    EXPECT_EQ(2u, b.links);
+}
+
+TEST(FileSystem, AFolderHasOneLockHolderAtATime)
+{
+    TempFolder folder;
+    FolderLock first{-1}, second{-1};
+    ASSERT_EQ(FileError::none, lockFolder(folder.path(), false, first));
+    EXPECT_EQ(FileError::busy, lockFolder(folder.path(), false, second));
+    unlockFolder(first);
+    ASSERT_EQ(FileError::none, lockFolder(folder.path(), false, second));
+    unlockFolder(second);
+}
+
+TEST(FileSystem, AStagingFolderGoesWithItsFiles)
+{
+    TempFolder folder;
+    const std::string staging = folder.file(".skincolor-staging");
+    ASSERT_EQ(FileError::none, makeHiddenFolder(staging));
+    writeFile(staging + "/a.bmp", "a");
+    writeFile(staging + "/b.xml", "b");
+    EXPECT_EQ(FileError::none, removeFlatFolder(staging));
+    EXPECT_EQ(EntryKind::missing, entryFacts(staging, false).kind);
+}
+
+TEST(CaseFoldedName, TitlesApartOnlyInLetterCaseAreOneName)
+{
+#ifdef _WIN32
+    // The ANSI code page, 1252 here: e acute and E acute.
+    const std::string cafe = "Caf\xE9", shouted = "CAF\xC9";
+#else
+    const std::string cafe = "Caf\xC3\xA9", shouted = "CAF\xC3\x89";
+#endif
+    EXPECT_EQ(caseFoldedName(cafe), caseFoldedName(shouted));
+    EXPECT_EQ(caseFoldedName("Ocean"), caseFoldedName("oCEAN"));
+    EXPECT_NE(caseFoldedName("Ocean"), caseFoldedName("Ocean2"));
+    EXPECT_NE(caseFoldedName("a b"), caseFoldedName("ab"));
+}
+
+#ifndef _WIN32
+TEST(CaseFoldedName, BytesThatAreNotUtf8StayAsTheyAre)
+{
+    EXPECT_EQ("OCEAN\xFF", caseFoldedName("ocean\xFF"));
+    EXPECT_NE(caseFoldedName("\xE9"), caseFoldedName("\xC9"));
+}
+#endif
+
+TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
+{
+    TempFolder folder;
+    writeFile(folder.file("Ocean Deep Blue.bat"), "x");
+    EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "Ocean Deep Blue.bat"));
+    EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "none~1.bat"));
+#ifdef _WIN32
+    char shortPath[MAX_PATH];
+    const DWORD length = GetShortPathNameA(folder.file("Ocean Deep Blue.bat").c_str(), shortPath, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    std::string shortName(shortPath, length);
+    shortName = shortName.substr(shortName.find_last_of("\\/") + 1);
+    if (shortName == "Ocean Deep Blue.bat")
+        GTEST_SKIP() << "this file system makes no short names";
+    EXPECT_TRUE(isAliasOfAnotherName(folder.path(), shortName)) << shortName;
+#endif
+}
+
+TEST(QuotedValue, CutsALongValueAtACharacterItsReaderCanSee)
+{
+    EXPECT_EQ("'Ocean'", quotedValue("Ocean"));
+    EXPECT_EQ("'" + std::string(60, 'x') + "...'", quotedValue(std::string(61, 'x')));
+    // A cut that would split a two-byte character comes before it.
+    EXPECT_EQ("'" + std::string(59, 'x') + "...'", quotedValue(std::string(59, 'x') + "\xC3\xA9" + "tail"));
+    EXPECT_EQ("'line\\x0Abreak'", quotedValue("line\nbreak"));
+}
+
+} // namespace
