@@ -28,12 +28,13 @@ struct EntryFacts {
 // otherwise the entry is a link.
 EntryFacts entryFacts(const std::string& path, bool followLink);
 
-// Which file a path reaches, following links: equal for two names of one
-// file. `links` counts the file's names (hard links).
+// Which file a path reaches, following links: device and index are equal
+// for two names of one file. `links` counts the file's names (hard links).
 struct FileIdentity {
     std::uint64_t device;
     std::uint64_t index;
     std::uint64_t links;
+    std::uintmax_t size;
 };
 
 // False when it cannot be told (no such file, or no access).

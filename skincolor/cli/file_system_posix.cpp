@@ -71,7 +71,7 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
     if (::stat(path.c_str(), &facts) != 0)
         return false;
     identity = FileIdentity{static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
-                            static_cast<std::uint64_t>(facts.st_nlink)};
+                            static_cast<std::uint64_t>(facts.st_nlink), static_cast<std::uintmax_t>(facts.st_size)};
     return true;
 }
 
@@ -119,11 +119,7 @@ FileError removeFlatFolder(const std::string& path)
 
 bool folderIsReadable(const std::string& path)
 {
-    DIR* folder = ::opendir(path.c_str());
-    if (folder == nullptr)
-        return false;
-    ::closedir(folder);
-    return true;
+    return ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
 namespace {

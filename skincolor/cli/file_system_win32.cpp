@@ -69,7 +69,8 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
         return false;
     identity = FileIdentity{info.dwVolumeSerialNumber,
                             (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                            info.nNumberOfLinks};
+                            info.nNumberOfLinks,
+                            (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow};
     return true;
 }
 

@@ -22,7 +22,8 @@ const char* const helpLines[] = {
     "  --fore COLOR   the fore color: R,G,B with channels 0 to 255, or #RRGGBB",
     "  --back COLOR   the back color, written the same way",
     "  --title TITLE  names the outputs: at most 63 bytes, none of / \\ : * ? \" < > |",
-    "                 and no device name of Windows (CON, PRN, AUX, NUL, COM1..9, LPT1..9)",
+    "                 and no device name of Windows (CON, PRN, AUX, NUL, COM1..9, LPT1..9,",
+    "                 CONIN$, CONOUT$)",
     "  --skin DIR     the skin folder (default: the current directory)",
     "  --batch FILE   one skin a line, all written in one run (FILE is read from",
     "                 the current directory, not from DIR)",
@@ -35,10 +36,13 @@ const char* const helpLines[] = {
     "  Sea Grass: #2E8B57 #F5DEB3",
     "",
     "Nothing is written unless every argument, every line of the batch file and",
-    "both templates pass their checks. After writing, each output is checked for",
-    "its expected size. Problems go to standard error, one line each.",
+    "both templates pass their checks. Each skin is made in a hidden folder inside",
+    "the skin folder, checked, then moved into place whole; one that cannot be",
+    "written leaves the earlier files as they were and ends the run. Runs on one",
+    "skin folder take turns. Problems go to standard error, one line each.",
     "",
-    "Exit codes: 0 done, 1 an output could not be written, 2 bad usage or input.",
+    "Exit codes: 0 done, 1 a skin (or standard output) could not be written,",
+    "2 bad usage or input.",
 };
 
 } // namespace

@@ -17,7 +17,6 @@ bool sameFile(const FileIdentity& a, const FileIdentity& b)
 struct Template {
     std::string path;
     FileIdentity identity;
-    std::uintmax_t size;
     bool known;
 };
 
@@ -26,7 +25,7 @@ struct Template {
 const Template* templateAt(const std::string& place, const Template (&templates)[2])
 {
     const EntryFacts facts = entryFacts(place, true);
-    if (facts.kind != EntryKind::file || (facts.size != templates[0].size && facts.size != templates[1].size))
+    if (facts.kind != EntryKind::file || (facts.size != templates[0].identity.size && facts.size != templates[1].identity.size))
         return nullptr;
     FileIdentity identity;
     if (!fileIdentity(place, identity))
@@ -50,7 +49,6 @@ bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<Ski
         Template& t = templates[index++];
         t.path = pathInFolder(skinFolder, name);
         t.known = fileIdentity(t.path, t.identity);
-        t.size = entryFacts(t.path, true).size;
         reachable = reachable || (t.known && (t.identity.links > 1 || mayHaveOtherNames(t.path)));
     }
     if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {

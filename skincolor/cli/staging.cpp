@@ -99,9 +99,11 @@ bool openStaging(const std::string& skinFolder, Staging& staging, std::ostream& 
         report(err, shownFolder + ": no skin can be written there (" + fileErrorText(locked) + ")");
         return false;
     }
-    if (entryFacts(staging.folder, false).kind != EntryKind::missing)
+    FileError made = makeHiddenFolder(staging.folder);
+    if (made != FileError::none && entryFacts(staging.folder, false).kind != EntryKind::missing) {
         removeFlatFolder(staging.folder); // left by a run that was killed
-    const FileError made = makeHiddenFolder(staging.folder);
+        made = makeHiddenFolder(staging.folder);
+    }
     if (made != FileError::none) {
         report(err, shownFolder + ": no skin can be written there (" + fileErrorText(made) + ")");
         unlockFolder(staging.lock);
