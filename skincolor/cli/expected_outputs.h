@@ -1,6 +1,7 @@
 // The five files one skin writes, with the size each must have.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,4 +17,5 @@ struct ExpectedOutput {
 
 // In the order the generator writes them: the message window, the
 // background strip, the batch file, the XML fragment and the icon bar.
+const size_t iconStripOutput = 1; // the strip's place in that order
 std::vector<ExpectedOutput> expectedOutputs(const std::string& title);

@@ -4,6 +4,7 @@
 #include "cli/file_system.h"
 #include "cli/quoted.h"
 #include "cli/report.h"
+#include "cli/run_cli.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 
@@ -22,10 +23,10 @@ struct Template {
 
 // The template that `place` is another name of, or none. Only a file of a
 // template's size can be one; only such a file is opened to tell.
-const Template* templateAt(const std::string& place, const Template (&templates)[2])
+const Template* templateAt(const std::string& place, const EntryFacts& facts, const Template (&templates)[2])
 {
-    const EntryFacts facts = entryFacts(place, true);
-    if (facts.kind != EntryKind::file || (facts.size != templates[0].identity.size && facts.size != templates[1].identity.size))
+    const bool sized = facts.size == templates[0].identity.size || facts.size == templates[1].identity.size;
+    if (facts.kind == EntryKind::missing || (facts.kind == EntryKind::file && !sized))
         return nullptr;
     FileIdentity identity;
     if (!fileIdentity(place, identity))
@@ -37,10 +38,27 @@ const Template* templateAt(const std::string& place, const Template (&templates)
     return nullptr;
 }
 
+// Why an output cannot take the place of what stands there, or empty.
+std::string placeProblem(const EntryFacts& place)
+{
+    switch (place.kind) {
+    case EntryKind::folder:
+        return "could not be written (a folder is in its place)";
+    case EntryKind::other:
+        return "could not be written (something other than a file is in its place)";
+    case EntryKind::file:
+        return place.readOnly ? "is read-only; it is left as it is" : std::string();
+    case EntryKind::missing:
+    case EntryKind::link:
+        break;
+    }
+    return std::string();
+}
+
 } // namespace
 
-bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                            std::ostream& err)
+int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                      std::vector<OutputPlaces>& places, std::ostream& err)
 {
     Template templates[2];
     bool reachable = false; // by a name other than its own
@@ -54,25 +72,36 @@ bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<Ski
     if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
         report(err, quoted(templates[0].path) + " and " + quoted(templates[1].path) +
                         " are one file; each template must be a file of its own");
-        return false;
+        return exitBadInput;
     }
 
+    places.clear();
     for (const SkinRequest& skin : skins) {
+        OutputPlaces skinPlaces;
         for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
             const std::string place = pathInFolder(skinFolder, output.name);
+            const EntryFacts facts = entryFacts(place, false);
             // Short names hold a tilde; no other name can be one.
-            if (output.name.find('~') != std::string::npos && isAliasOfAnotherName(skinFolder, output.name)) {
+            if (facts.kind != EntryKind::missing && output.name.find('~') != std::string::npos &&
+                isAliasOfAnotherName(skinFolder, output.name)) {
                 report(err, "the title " + quotedValue(skin.title) + ": " + quoted(place) +
                                 " is the short name of another file, which the skin would replace");
-                return false;
+                return exitBadInput;
             }
-            const Template* overwritten = reachable ? templateAt(place, templates) : nullptr;
+            const Template* overwritten = reachable ? templateAt(place, facts, templates) : nullptr;
             if (overwritten != nullptr) {
                 report(err, quoted(overwritten->path) + " is also the output " + quoted(place) +
                                 " of this run; a template cannot be written over");
-                return false;
+                return exitBadInput;
             }
+            const std::string problem = placeProblem(facts);
+            if (!problem.empty()) {
+                report(err, quoted(place) + ": " + problem);
+                return exitOutputFailed;
+            }
+            skinPlaces.push_back(facts);
         }
+        places.push_back(skinPlaces);
     }
-    return true;
+    return exitDone;
 }

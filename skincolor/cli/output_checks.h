@@ -1,15 +1,24 @@
-// Refusals that come before anything is written: outputs that would land on
-// a template, or on a file of another name.
+// What stands in the skin folder at each output's name, looked at once for
+// the whole run before anything is written.
 #pragma once
 
+#include "cli/file_system.h"
 #include "cli/skin_request.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-// False, with each problem on `err`, when the two templates are one file,
-// when a template is also an output of these skins (a link or a second name
-// of it), or when an output's name is the short (8.3) name of another file.
-bool outputsSpareOtherFiles(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                            std::ostream& err);
+// For one skin, the entry at each output's place, in the order of
+// expectedOutputs.
+typedef std::vector<EntryFacts> OutputPlaces;
+
+// Looks at every output's place of every skin (one status call each).
+// Returns 0 when all may be written, with `places` filled; otherwise the
+// exit code, with the first problem on `err`: 2 when the two templates are
+// one file, when a template is also an output of these skins (a link or a
+// second name of it), or when an output's name is the short (8.3) name of
+// another file; 1 when a folder or a device stands in an output's place or
+// an earlier output is read-only.
+int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                      std::vector<OutputPlaces>& places, std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_file.h"
+#include "cli/expected_outputs.h"
 #include "cli/file_system.h"
 #include "cli/help_text.h"
 #include "cli/output_checks.h"
@@ -78,18 +79,22 @@ int writeSkins(const std::string& folder, const std::vector<SkinRequest>& skins,
     Staging staging;
     if (!openStaging(folder, staging, err))
         return exitOutputFailed;
-    int code = exitDone;
     bool badTemplate = false;
+    std::vector<OutputPlaces> places;
+    int code = exitDone;
     if (!stageTemplates(staging, badTemplate, err))
         code = badTemplate ? exitBadInput : exitOutputFailed;
-    else if (!outputsSpareOtherFiles(folder, skins, err))
-        code = exitBadInput;
+    else
+        code = checkOutputPlaces(folder, skins, places, err);
     for (size_t i = 0; code == exitDone && i < skins.size(); ++i) {
-        if (!writeSkin(staging, skins[i], out, err)) {
+        if (!writeSkin(staging, skins[i], places[i], out, err)) {
             code = exitOutputFailed;
             if (i + 1 < skins.size())
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
         }
+        // The strip carries no title: the next skin finds this one's.
+        if (i + 1 < skins.size())
+            places[i + 1][iconStripOutput].kind = EntryKind::file;
     }
     closeStaging(staging);
     return code;

@@ -11,12 +11,10 @@
 
 namespace {
 
-// Outputs in the order they are moved: what the XML fragment names before
-// the fragment, and the fragment before the batch file that installs it.
-std::vector<ExpectedOutput> inMovingOrder(const std::vector<ExpectedOutput>& outputs)
-{
-    return {outputs[0], outputs[4], outputs[1], outputs[3], outputs[2]};
-}
+// Outputs, by their index in expectedOutputs, in the order they are moved:
+// what the XML fragment names before the fragment, and the fragment before
+// the batch file that installs it.
+const size_t movingOrder[] = {0, 4, 1, 3, 2};
 
 struct Move {
     std::string staged;
@@ -26,50 +24,52 @@ struct Move {
     bool keptEarlier;
 };
 
-std::string placeProblem(const EntryFacts& place)
+const std::string* copiedHeader(const Staging& staging, CopiedHeader header)
 {
-    switch (place.kind) {
-    case EntryKind::folder:
-        return "could not be written (a folder is in its place)";
-    case EntryKind::other:
-        return "could not be written (something other than a file is in its place)";
-    case EntryKind::file:
-        return place.readOnly ? "is read-only; it is left as it is" : std::string();
-    case EntryKind::missing:
-    case EntryKind::link:
-        break;
-    }
-    return std::string();
+    if (header == CopiedHeader::messageBase)
+        return &staging.messageHead;
+    if (header == CopiedHeader::icons)
+        return &staging.iconsHead;
+    return nullptr;
 }
 
-std::string headOf(const std::string& path, size_t count)
+// The size of a staged output and the start of a bitmap: one open for a
+// bitmap, which gives both, one status call for a text file. False when
+// there is no such file.
+bool readStaged(const std::string& path, size_t headBytes, std::uintmax_t& size, std::string& head)
 {
-    std::string bytes(count, '\0');
+    if (headBytes == 0) {
+        const EntryFacts facts = entryFacts(path, false);
+        size = facts.size;
+        return facts.kind == EntryKind::file;
+    }
     std::ifstream file(path, std::ios::binary);
-    file.read(&bytes[0], static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    return bytes;
+    head.assign(headBytes, '\0');
+    file.read(&head[0], static_cast<std::streamsize>(headBytes));
+    head.resize(static_cast<size_t>(file.gcount()));
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff end = file.tellg();
+    size = end < 0 ? 0 : static_cast<std::uintmax_t>(end);
+    return static_cast<bool>(file);
 }
 
 // Empty when the staged output is whole, otherwise why not.
 std::string stagedProblem(const Staging& staging, const ExpectedOutput& output, const std::string& staged)
 {
-    const EntryFacts facts = entryFacts(staged, false);
-    const bool sizeRight = facts.kind == EntryKind::file && facts.size == output.size;
-    if (!sizeRight) {
+    const std::string* header = copiedHeader(staging, output.header);
+    std::uintmax_t size = 0;
+    std::string head;
+    const bool found = readStaged(staged, header == nullptr ? 0 : header->size(), size, head);
+    if (!found || size != output.size) {
         if (availableBytes(staging.folder) < output.size)
             return "could not be written (" + fileErrorText(FileError::noSpace) + ")";
-        if (facts.kind != EntryKind::file)
+        if (!found)
             return "could not be written";
-        return "could not be written (it came out " + std::to_string(facts.size) + " bytes; expected " +
+        return "could not be written (it came out " + std::to_string(size) + " bytes; expected " +
                std::to_string(output.size) + ")";
     }
-    const std::string* head = nullptr;
-    if (output.header == CopiedHeader::messageBase)
-        head = &staging.messageHead;
-    else if (output.header == CopiedHeader::icons)
-        head = &staging.iconsHead;
-    if (head != nullptr && headOf(staged, head->size()) != *head)
+    if (header != nullptr && head != *header)
         return "could not be written (its header came out other than the template's)";
     return std::string();
 }
@@ -91,27 +91,33 @@ void undoMoves(const std::vector<Move>& moves, size_t failed)
     }
 }
 
+// The second names of the earlier outputs, once they are not needed (a
+// name that undoMoves put back is gone already).
+void forgetEarlier(const std::vector<Move>& moves)
+{
+    for (const Move& move : moves) {
+        if (move.keptEarlier)
+            removeFile(move.earlier);
+    }
+}
+
 } // namespace
 
-bool writeSkin(const Staging& staging, const SkinRequest& skin, std::ostream& out, std::ostream& err)
+bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places, std::ostream& out,
+               std::ostream& err)
 {
     const std::vector<ExpectedOutput> outputs = expectedOutputs(skin.title);
-    const std::vector<ExpectedOutput> order = inMovingOrder(outputs);
+    std::vector<ExpectedOutput> order;
     std::vector<Move> moves;
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i : movingOrder) {
         Move move;
-        move.staged = pathInFolder(staging.folder, order[i].name);
-        move.place = pathInFolder(staging.skinFolder, order[i].name);
-        move.earlier = pathInFolder(staging.folder, "earlier-" + std::to_string(i));
-        const EntryFacts place = entryFacts(move.place, false);
-        const std::string problem = placeProblem(place);
-        if (!problem.empty()) {
-            report(err, quoted(move.place) + ": " + problem);
-            return false;
-        }
-        move.hadEarlier = place.kind != EntryKind::missing;
+        move.staged = pathInFolder(staging.folder, outputs[i].name);
+        move.place = pathInFolder(staging.skinFolder, outputs[i].name);
+        move.earlier = pathInFolder(staging.folder, "earlier-" + std::to_string(moves.size()));
+        move.hadEarlier = places[i].kind != EntryKind::missing;
         move.keptEarlier = false;
         moves.push_back(move);
+        order.push_back(outputs[i]);
     }
 
     generateSkinIn(staging.folder, skin.fore.red, skin.fore.green, skin.fore.blue,
@@ -135,15 +141,11 @@ bool writeSkin(const Staging& staging, const SkinRequest& skin, std::ostream& ou
             report(err, quoted(moves[i].place) + ": could not be put in place (" + fileErrorText(moved) + ")");
             undoMoves(moves, i);
             removeStaged(moves);
-            for (const Move& move : moves)
-                removeFile(move.earlier);
+            forgetEarlier(moves);
             return false;
         }
     }
-    for (const Move& move : moves) {
-        if (move.keptEarlier)
-            removeFile(move.earlier);
-    }
+    forgetEarlier(moves);
 
     for (const ExpectedOutput& output : outputs)
         out << "wrote " << quoted(pathInFolder(staging.skinFolder, output.name)) << " (" << output.size << " bytes)\n";

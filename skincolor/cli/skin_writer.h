@@ -1,18 +1,19 @@
 // One skin from request to skin folder, whole or not at all.
 #pragma once
 
+#include "cli/output_checks.h"
 #include "cli/skin_request.h"
 #include "cli/staging.h"
 
 #include <ostream>
 
-// Checks the five places in the skin folder (a folder or a device in one,
-// or a read-only earlier output, refuses the skin), generates the skin in
-// the staging folder, checks each output (its size, and a bitmap's header
-// against the template's), then moves them into place: the bitmaps, the XML
-// fragment, the batch file. Each move replaces the entry in one step, so a
-// link at an output's name is replaced, never written through. When any step
-// fails the skin folder keeps its earlier outputs as they were (a move that
-// fails undoes the moves before it), the staged files go, and the reason is
-// on `err`. What was written goes to `out`, a line a file.
-bool writeSkin(const Staging& staging, const SkinRequest& skin, std::ostream& out, std::ostream& err);
+// Generates the skin in the staging folder, checks each output (its size,
+// and a bitmap's header against the template's), then moves them into the
+// places that checkOutputPlaces looked at: the bitmaps, the XML fragment,
+// the batch file. Each move replaces the entry in one step, so a link at an
+// output's name is replaced, never written through. When any step fails
+// the skin folder keeps its earlier outputs as they were (a move that fails
+// undoes the moves before it), the staged files go, and the reason is on
+// `err`. What was written goes to `out`, a line a file.
+bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places, std::ostream& out,
+               std::ostream& err);
