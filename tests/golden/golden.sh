@@ -45,7 +45,8 @@ golden_templates() {
 golden_note="These bytes are pinned: a change must be deliberate. If it is, run tests/golden/regenerate.sh and say in the commit which outputs changed and why."
 
 # check_golden NAME TITLE DIR: one check per output of case NAME, and one
-# that DIR holds nothing else beside the templates.
+# that DIR holds nothing else beside the templates (and the command line's
+# lock file).
 check_golden() {
     local name=$1 title=$2 dir=$3 output size digest file expected=() problem
     local templates
@@ -71,6 +72,7 @@ check_golden() {
         check "$name: $file${problem:+ $problem}" $?
         [ -z "$problem" ] || echo "$golden_note" >&2
     done < <(awk -v c="$name" '$1 == c' "$golden_dir/digests.txt")
-    [ "$(find "$dir" -mindepth 1 | wc -l)" -eq $((templates + ${#expected[@]})) ]
+    # skincolor-cli.exe leaves its empty lock file; nothing else may be there.
+    [ "$(find "$dir" -mindepth 1 ! -name .skincolor-lock | wc -l)" -eq $((templates + ${#expected[@]})) ]
     check "$name: nothing else written" $?
 }
