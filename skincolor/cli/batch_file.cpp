@@ -6,7 +6,6 @@
 #include "cli/split.h"
 #include "cli/title_check.h"
 
-#include <cstring>
 #include <limits>
 #include <map>
 #include <sstream>

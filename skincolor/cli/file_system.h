@@ -11,7 +11,7 @@
 // Why an operation failed, in the few kinds a user can act on.
 enum class FileError { none, noSpace, readOnly, denied, busy, notFound, other };
 
-// The words for a failure, to follow "could not be ...": "no space left on
+// The words for a failure, as a message gives its reason: "no space left on
 // the device" and the like.
 std::string fileErrorText(FileError error);
 
@@ -70,7 +70,8 @@ bool folderIsReadable(const std::string& path);
 
 // An exclusive lock on a folder, held until unlockFolder; without `wait`, a
 // lock that another process holds gives busy. Natively the folder itself
-// is locked; on Windows, which locks only files, a hidden, empty
+// is locked (where the file system cannot, an empty ".skincolor-lock" in
+// it); on Windows, which locks only files, a hidden, empty
 // ".skincolor-lock" in it, made when missing and left there.
 struct FolderLock {
     std::intptr_t handle;

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <dirent.h>

@@ -24,6 +24,8 @@ struct Move {
     bool keptEarlier;
 };
 
+// The bytes a staged bitmap must begin with; none to read for a text file
+// and for the strip (see CopiedHeader).
 const std::string* copiedHeader(const Staging& staging, CopiedHeader header)
 {
     if (header == CopiedHeader::messageBase)

@@ -53,7 +53,7 @@ std::string readTemplate(const std::string& path, const TemplateRule& rule, std:
 // told afterwards: standard streams do not say.
 std::string writeFailure(const std::string& folder, std::uintmax_t bytes)
 {
-    return availableBytes(folder) < bytes ? fileErrorText(FileError::noSpace) : "the system refused";
+    return fileErrorText(availableBytes(folder) < bytes ? FileError::noSpace : FileError::other);
 }
 
 // Copies one template into the staging folder. `bad` is set for an
