@@ -4,6 +4,7 @@
 // emscripten's in-memory file system, where the templates were put.
 #include "cli/color_argument.h"
 #include "cli/expected_outputs.h"
+#include "cli/quoted.h"
 #include "cli/template_check.h"
 #include "cli/title_check.h"
 #include "driver/generate_skin.h"
@@ -51,7 +52,7 @@ void checkTemplate(const std::string& folder, const char* name, TemplateCheck ch
     const std::string head = fileHead(folder + "/" + name, size);
     const std::string problem = check(head, size);
     if (!problem.empty())
-        addLine(problems, std::string(name) + ": " + problem);
+        addLine(problems, quoted(name) + ": " + problem);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "cli/quoted.h"
 
-std::string quoted(const std::string& text)
+std::string quoted(std::string text)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
     std::string shown = "'";

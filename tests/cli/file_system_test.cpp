@@ -32,6 +32,9 @@ TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndASecondNameKeepsTheOld)
     TempFolder folder;
     writeFile(folder.file("old"), "earlier");
     writeFile(folder.file("new"), "later");
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build's file system in memory has no second names";
+#endif
     ASSERT_EQ(FileError::none, linkEntry(folder.file("old"), folder.file("kept")));
     ASSERT_EQ(FileError::none, replaceEntry(folder.file("new"), folder.file("old")));
     EXPECT_EQ("later", readFile(folder.file("old")));
@@ -48,6 +51,9 @@ TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndASecondNameKeepsTheOld)
 
 TEST(FileSystem, AFolderHasOneLockHolderAtATime)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build's file system in memory has no locks (and one process)";
+#endif
     TempFolder folder;
     FolderLock first{-1}, second{-1};
     ASSERT_EQ(FileError::none, lockFolder(folder.path(), false, first));

@@ -207,9 +207,19 @@ private:
     bool throws_;
 };
 
+// The web build ignores exceptions (a throw ends the program there), so it
+// only tries the buffer that reports the end.
+#ifdef __EMSCRIPTEN__
+const bool buffersMayThrow = false;
+#else
+const bool buffersMayThrow = true;
+#endif
+
 TEST(CompositeRun, AReadErrorIsTheEndOfThatInput)
 {
     for (bool throws : {true, false}) {
+        if (throws && !buffersMayThrow)
+            continue;
         for (size_t length : {size_t(0), size_t(5000), size_t(20117)}) {
             SCOPED_TRACE(std::string(throws ? "throws" : "fails") + " after " + std::to_string(length));
             FailingBuffer failingBackground(backgroundBytes.substr(0, length), throws);

@@ -204,7 +204,7 @@ async function exercisePage(t, browser, url, ownPrefix) {
   await page.waitForFunction(() => document.getElementById("problems").textContent !== "");
   const message = await page.$eval("#problems", (box) => box.textContent);
   assert.equal(message, nativeSkin(cli, { ...fields, messageBase: fs.readFileSync(eightBit) }).problems.join(""));
-  assert.equal(message, "message-base.bmp: is 8-bit; it must be 24-bit");
+  assert.equal(message, "'message-base.bmp': is 8-bit; it must be 24-bit");
   assert.equal(await page.$eval("#download", (button) => button.disabled), true);
   fs.rmSync(path.dirname(eightBit), { recursive: true, force: true });
   await page.click("#use-sample");
