@@ -3,14 +3,12 @@
 #include "cli/file_system.h"
 #include "cli/quoted.h"
 
+#include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -103,11 +101,8 @@ TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
     EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "Ocean Deep Blue.bat"));
     EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "none~1.bat"));
 #ifdef _WIN32
-    char shortPath[MAX_PATH];
-    const DWORD length = GetShortPathNameA(folder.file("Ocean Deep Blue.bat").c_str(), shortPath, MAX_PATH);
-    ASSERT_GT(length, 0u);
-    std::string shortName(shortPath, length);
-    shortName = shortName.substr(shortName.find_last_of("\\/") + 1);
+    const std::string shortName = shortNameOf(folder.file("Ocean Deep Blue.bat"));
+    ASSERT_NE("", shortName);
     if (shortName == "Ocean Deep Blue.bat")
         GTEST_SKIP() << "this file system makes no short names";
     EXPECT_TRUE(isAliasOfAnotherName(folder.path(), shortName)) << shortName;

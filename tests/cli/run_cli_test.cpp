@@ -1,14 +1,12 @@
 #include "cli/run_cli.h"
 
 #include "driver/generate_skin.h"
+#include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 #include <filesystem>
 #include <map>
@@ -150,11 +148,8 @@ TEST_F(RunCli, ATitleThatIsAnotherFilesShortNameIsRefused)
 {
 #ifdef _WIN32
     writeFile(skin.file("Ocean Deep Blue.bat"), "another skin's batch file");
-    char shortPath[MAX_PATH];
-    const DWORD length = GetShortPathNameA(skin.file("Ocean Deep Blue.bat").c_str(), shortPath, MAX_PATH);
-    ASSERT_GT(length, 0u);
-    std::string title(shortPath, length);
-    title = title.substr(title.find_last_of("\\/") + 1);
+    std::string title = shortNameOf(skin.file("Ocean Deep Blue.bat"));
+    ASSERT_NE("", title);
     if (title == "Ocean Deep Blue.bat")
         GTEST_SKIP() << "this file system makes no short names";
     title.erase(title.size() - 4); // without ".BAT"
