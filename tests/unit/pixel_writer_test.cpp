@@ -59,7 +59,9 @@ protected:
     }
 };
 
-// Each way a painter puts bytes, seven bytes at a time.
+// Each way a painter puts bytes: seven bytes at a time, which go byte by
+// byte, and longer runs, which go in blocks (a piece repeated side by side,
+// a long piece alone, runs that take several blocks).
 struct Writer {
     const char* name;
     void (*put)(std::ostream&);
@@ -67,12 +69,23 @@ struct Writer {
 
 const unsigned char sevenBytes[] = {1, 2, 3, 4, 5, 6, 7};
 
+const unsigned char* countingBytes()
+{
+    static unsigned char bytes[500];
+    for (int i = 0; i < 500; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 7 + 1);
+    return bytes;
+}
+
 const Writer writers[] = {
     {"putByte", [](std::ostream& o) { for (unsigned char b : sevenBytes) putByte(o, b); }},
     {"putRepeated", [](std::ostream& o) { putRepeated(o, sevenBytes, 7, 1); }},
     {"putRepeated, a run", [](std::ostream& o) { putRepeated(o, sevenBytes, 1, 7); }},
     {"putRawPixels", [](std::ostream& o) { putRawPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
     {"putPixels", [](std::ostream& o) { putPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
+    {"putRawPixels, a long run", [](std::ostream& o) { putRawPixels(o, Rgb{3, 2, 1}, 600); }},
+    {"putRepeated, a long piece", [](std::ostream& o) { putRepeated(o, countingBytes(), 500, 3); }},
+    {"putRepeated, pieces in blocks", [](std::ostream& o) { putRepeated(o, countingBytes(), 100, 20); }},
 };
 
 TEST(PixelWriter, AFailedStreamTakesNothing)
@@ -88,23 +101,25 @@ TEST(PixelWriter, AFailedStreamTakesNothing)
     }
 }
 
-// The refused byte is the fourth one, within a pixel and within a run; the
-// stream stays bad after it, so a buffer that has room again takes nothing
-// from any writer.
+// The refused byte is the fourth one, within a pixel and within a run, or
+// the last one, at the end of a run's last block; the stream stays bad after
+// it, so a buffer that has room again takes nothing from any writer.
 TEST(PixelWriter, ARefusedByteDropsEveryLaterPut)
 {
     for (const Writer& writer : writers) {
         const std::string whole = painted(writer.put);
-        LimitedBuffer buffer(3);
-        std::ostream out(&buffer);
-        writer.put(out);
-        EXPECT_EQ(whole.substr(0, 3), buffer.stored) << writer.name;
-        EXPECT_TRUE(out.bad()) << writer.name;
+        for (size_t room : {size_t(3), whole.size() - 1}) {
+            LimitedBuffer buffer(room);
+            std::ostream out(&buffer);
+            writer.put(out);
+            EXPECT_EQ(whole.substr(0, room), buffer.stored) << writer.name;
+            EXPECT_TRUE(out.bad()) << writer.name;
 
-        buffer.room_ = 100;
-        for (const Writer& later : writers)
-            later.put(out);
-        EXPECT_EQ(3u, buffer.stored.size()) << writer.name;
+            buffer.room_ = whole.size() * 10;
+            for (const Writer& later : writers)
+                later.put(out);
+            EXPECT_EQ(room, buffer.stored.size()) << writer.name;
+        }
     }
 }
 
@@ -112,6 +127,16 @@ TEST(PixelWriter, ARunRepeatsItsBytes)
 {
     const unsigned char pair[] = {9, 255};
     EXPECT_EQ((Bytes{9, 255, 9, 255, 9, 255}), bytesOf(painted([&](std::ostream& o) { putRepeated(o, pair, 2, 3); })));
+    // Runs that fill blocks, whole and in part, and pieces put alone.
+    for (int count : {1, 2, 7, 384, 385, 500}) {
+        for (int times : {1, 2, 3, 100, 1000}) {
+            std::string expected;
+            for (int copy = 0; copy < times; ++copy)
+                expected.append(reinterpret_cast<const char*>(countingBytes()), static_cast<size_t>(count));
+            EXPECT_EQ(expected, painted([&](std::ostream& o) { putRepeated(o, countingBytes(), count, times); }))
+                << count << " bytes " << times << " times";
+        }
+    }
     for (int times : {0, -1})
         EXPECT_EQ("", painted([&](std::ostream& o) { putRepeated(o, pair, 2, times); }));
 }
