@@ -3,66 +3,94 @@
 #include "driver/skin_files.h"
 #include "paint/pixel_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const int unitSize = bytesPerPixel; // the icon bar is handled in 3-byte units
 
-// A read that finds fewer than 3 bytes leaves the bytes it found at the start
-// of `unit` and the rest as it was, and marks the input failed, so every later
-// read from it stores nothing. A stream that failed to open stores nothing.
-// This is what istream::read does; taking the bytes straight from the stream
-// buffer saves its sentry on each of the 13,412 reads of a run.
+// Units are read and written this many at a time; the longest run of the
+// mask table fits in one block.
+const int blockUnits = 640;
+const int blockBytes = blockUnits * unitSize;
+
+typedef std::istream::traits_type Traits;
+
+// Takes up to `count` bytes from the input into `to` and returns how many it
+// took: what the stream buffer holds, then a refill, and so on. Fewer than
+// `count` marks the input failed, so every later take gets nothing; a
+// stream that failed to open gives nothing. This is what istream::read
+// does; taking the bytes straight from the stream buffer saves its sentry,
+// and a refill is asked for only when the buffer is empty, so the bytes
+// taken before a refill always count.
 //
 // A read error is the end of the input, as istream::read makes it: a file
 // buffer reports one (a folder in the file's place, a failing disk) by
 // throwing from its refill, which the sentry would have caught. The handler
 // costs nothing until a refill throws.
-void readUnit(std::istream& input, unsigned char (&unit)[unitSize])
+int takeBytes(std::istream& input, char* to, int count)
 {
     if (!input.good())
-        return;
-    typedef std::istream::traits_type Traits;
+        return 0;
     std::streambuf* buffer = input.rdbuf();
-    for (unsigned char& byte : unit) {
-        Traits::int_type c = Traits::eof();
-        try {
-            c = buffer->sbumpc();
-        } catch (...) {
-            input.setstate(std::ios::badbit | std::ios::failbit);
-            return;
+    int taken = 0;
+    try {
+        while (taken < count) {
+            if (Traits::eq_int_type(buffer->sgetc(), Traits::eof()))
+                break;
+            // At least the byte just seen; all that the buffer holds, as far
+            // as it is needed.
+            const std::streamsize held = std::max<std::streamsize>(1, buffer->in_avail());
+            const std::streamsize got = buffer->sgetn(to + taken, std::min<std::streamsize>(held, count - taken));
+            if (got <= 0)
+                break;
+            taken += static_cast<int>(got);
         }
-        if (Traits::eq_int_type(c, Traits::eof())) {
-            input.setstate(std::ios::eofbit | std::ios::failbit);
-            return;
-        }
-        byte = static_cast<unsigned char>(Traits::to_char_type(c));
+    } catch (...) {
+        input.setstate(std::ios::badbit | std::ios::failbit);
+        return taken;
     }
+    if (taken < count)
+        input.setstate(std::ios::eofbit | std::ios::failbit);
+    return taken;
 }
 
-void writeUnit(std::ostream& output, const unsigned char (&unit)[unitSize])
+// `count` output units from the input `taken`, while `skipped` advances
+// by as many units unseen. Each unit is the input's next 3 bytes; once the
+// input has run out, a unit cut short keeps the rest of `pixel`, the unit
+// written before it, and every later unit repeats that unit. `pixel` ends
+// as the last unit written.
+void putUnits(std::ostream& output, std::istream& taken, std::istream& skipped, int count,
+              unsigned char (&pixel)[unitSize])
 {
-    putRepeated(output, unit, unitSize, 1);
+    char units[blockBytes];
+    char scratch[blockBytes];
+    for (int done = 0; done < count;) {
+        const int n = std::min(blockUnits, count - done);
+        const int bytes = n * unitSize;
+        const int got = takeBytes(taken, units, bytes);
+        takeBytes(skipped, scratch, bytes);
+        const int whole = got / unitSize;
+        if (whole > 0)
+            std::memcpy(pixel, units + (whole - 1) * unitSize, unitSize);
+        std::memcpy(pixel, units + whole * unitSize, static_cast<size_t>(got % unitSize));
+        for (int u = whole; u < n; ++u)
+            std::memcpy(units + u * unitSize, pixel, unitSize);
+        putRepeated(output, reinterpret_cast<const unsigned char*>(units), bytes, 1);
+        done += n;
+    }
 }
 
 } // namespace
 
-// Only `pixel` is ever written; `scratch` absorbs the unit of the input not
-// taken, so both inputs advance in step with the output. No read is tested:
-// where an input has run out, a unit repeats what `pixel` last held (0, 0, 0
-// when nothing was read into it during this call).
+// The background's units, then the icons'; `pixel` starts each call at
+// 0, 0, 0, which is what a unit repeats when its input gave nothing in this
+// call.
 void compositeRun(std::ostream& output, std::istream& background, std::istream& icons,
                   int backgroundCount, int iconCount)
 {
     unsigned char pixel[unitSize] = {0, 0, 0};
-    unsigned char scratch[unitSize] = {0, 0, 0};
-    for (int i = 0; i < backgroundCount; ++i) {
-        readUnit(background, pixel);
-        readUnit(icons, scratch);
-        writeUnit(output, pixel);
-    }
-    for (int i = 0; i < iconCount; ++i) {
-        readUnit(background, scratch);
-        readUnit(icons, pixel);
-        writeUnit(output, pixel);
-    }
+    putUnits(output, background, icons, backgroundCount, pixel);
+    putUnits(output, icons, background, iconCount, pixel);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -180,23 +181,24 @@ TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
     }
 }
 
-// Inputs cut short: a unit takes the bytes its source still holds and keeps
-// the rest of the unit written before it in the same entry (0, 0, 0 for an
-// entry's first unit); once a read comes up short the input gives nothing
-// more.
-// An input that gives `good` bytes and then fails, as a disk or a network
-// share does: its refill either throws, as a file buffer does on a read
-// error, or reports the end.
+// An input that gives `good` bytes, `piece` bytes a refill, and then fails,
+// as a disk or a network share does: its last refill either throws, as a
+// file buffer does on a read error, or reports the end. The bytes of every
+// refill before the failing one count.
 class FailingBuffer : public std::streambuf {
 public:
-    FailingBuffer(const std::string& good, bool throws) : bytes_(good), throws_(throws)
-    {
-        setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
-    }
+    FailingBuffer(const std::string& good, bool throws, size_t piece) : bytes_(good), throws_(throws), piece_(piece) {}
 
 protected:
     int_type underflow() override
     {
+        if (given_ < bytes_.size()) {
+            char* next = &bytes_[given_];
+            const size_t n = std::min(piece_, bytes_.size() - given_);
+            setg(next, next, next + n);
+            given_ += n;
+            return traits_type::to_int_type(*next);
+        }
         if (throws_)
             throw std::runtime_error("error reading the file");
         return traits_type::eof();
@@ -205,6 +207,8 @@ protected:
 private:
     std::string bytes_;
     bool throws_;
+    size_t piece_;
+    size_t given_ = 0;
 };
 
 // The web build ignores exceptions (a throw ends the program there), so it
@@ -217,23 +221,35 @@ const bool buffersMayThrow = true;
 
 TEST(CompositeRun, AReadErrorIsTheEndOfThatInput)
 {
+    // The input ends before its first byte, inside a unit and one byte
+    // short of its end; its buffer is refilled a byte at a time, a few
+    // bytes at a time (refills that end inside units) or all at once.
+    struct Case { size_t length, piece; };
+    const Case cases[] = {
+        {0, 20118}, {5000, 20118}, {20117, 20118}, {5000, 1}, {20117, 1}, {5000, 7}, {20117, 7},
+    };
     for (bool throws : {true, false}) {
         if (throws && !buffersMayThrow)
             continue;
-        for (size_t length : {size_t(0), size_t(5000), size_t(20117)}) {
-            SCOPED_TRACE(std::string(throws ? "throws" : "fails") + " after " + std::to_string(length));
-            FailingBuffer failingBackground(backgroundBytes.substr(0, length), throws);
-            FailingBuffer failingIcons(iconBytes.substr(0, length), throws);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(throws ? "throws" : "fails") + " after " + std::to_string(c.length) +
+                         " bytes in refills of " + std::to_string(c.piece));
+            FailingBuffer failingBackground(backgroundBytes.substr(0, c.length), throws, c.piece);
+            FailingBuffer failingIcons(iconBytes.substr(0, c.length), throws, c.piece);
             std::istream background(&failingBackground), icons(&failingIcons);
             std::istringstream wholeBackground(backgroundBytes), wholeIcons(iconBytes);
-            EXPECT_EQ(composedBar(backgroundBytes.substr(0, length), iconBytes), composeTable(background, wholeIcons));
-            EXPECT_EQ(composedBar(backgroundBytes, iconBytes.substr(0, length)), composeTable(wholeBackground, icons));
+            EXPECT_EQ(composedBar(backgroundBytes.substr(0, c.length), iconBytes), composeTable(background, wholeIcons));
+            EXPECT_EQ(composedBar(backgroundBytes, iconBytes.substr(0, c.length)), composeTable(wholeBackground, icons));
             EXPECT_TRUE(background.fail());
             EXPECT_TRUE(icons.fail());
         }
     }
 }
 
+// Inputs cut short: a unit takes the bytes its source still holds and keeps
+// the rest of the unit written before it in the same entry (0, 0, 0 for an
+// entry's first unit); once a read comes up short the input gives nothing
+// more.
 TEST(CompositeRun, ShortInputsRepeatTheUnitBefore)
 {
     struct Case { size_t backgroundLength, iconLength; };
