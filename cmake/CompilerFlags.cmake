@@ -30,15 +30,15 @@ if(WIN32)
 endif()
 
 # A native program started once per job (skincolor-cli, and the baseline it
-# is measured against) carries its C++ runtime inside, as every Windows
-# program does: loading and relocating the shared libstdc++ at each start
-# costs more than generating a skin. Sanitizer builds keep the shared
-# runtime: their own runtime intercepts some of its functions (a throw's
-# __cxa_throw among them), and a copy linked into the program would bypass
-# the interceptors.
+# is measured against) is linked statically, its C and C++ runtimes inside,
+# as every Windows program carries its C++ runtime: loading and relocating
+# shared libraries at each start costs more than generating a skin. Sanitizer
+# builds keep the shared runtime: their own runtime intercepts some of its
+# functions (a throw's __cxa_throw among them), and a copy linked into the
+# program would bypass the interceptors.
 function(skin_static_runtime target)
   if(NOT WIN32 AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${target} PRIVATE -static)
   endif()
 endfunction()
 
