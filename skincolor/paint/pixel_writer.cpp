@@ -24,8 +24,8 @@ constexpr int blockBytes = 768;
 
 // Copies of a short piece are laid side by side in a block first, so that
 // the buffer takes many at once; a single piece, or one longer than half a
-// block, goes as it is, once per copy. A buffer that takes less than a whole put refused
-// a byte: the stream is bad from there on.
+// block, goes as it is, once per copy. A buffer that takes less than a whole
+// put refused a byte: the stream is bad from there on.
 void putLongRun(std::ostream& out, const unsigned char* bytes, int count, int times)
 {
     char block[blockBytes];
