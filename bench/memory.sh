@@ -43,9 +43,13 @@ echo "peak resident size, skincolor-cli, one skin: $cli_kib KiB"
 echo "over the trivial program: $((cli_kib - trivial_kib)) KiB (target: at most 1024)"
 echo "over the floor: $((cli_kib - floor_kib)) KiB, $(ratio "$cli_kib" "$floor_kib") times"
 
-if command -v valgrind >/dev/null; then
+# massif follows the heap only through the shared C library's allocator: it
+# runs the same code linked against the shared runtimes, which the build
+# makes for valgrind's test.
+shared=$build/tests/hostile/cli_for_memcheck
+if command -v valgrind >/dev/null && [ -x "$shared" ]; then
     valgrind --tool=massif --massif-out-file="$work/massif" \
-        "$cli" --skin "$work/skin" "${skin[@]}" >/dev/null 2>&1
+        "$shared" --skin "$work/skin" "${skin[@]}" >/dev/null 2>&1
     heap=$(grep -E '^mem_heap_B=' "$work/massif" | cut -d= -f2 | sort -n | tail -1)
     echo "heap peak of skincolor-cli (massif): $((heap / 1024)) KiB"
 fi
