@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/color_argument.h"
+#include "cli/option_suggestion.h"
 #include "cli/quoted.h"
 #include "cli/title_check.h"
 
@@ -17,6 +18,7 @@ struct Seen {
     std::string title;
     std::string skin;
     std::string batch;
+    std::string install;
 };
 
 std::string* valueSlot(Seen& seen, const std::string& option)
@@ -31,7 +33,47 @@ std::string* valueSlot(Seen& seen, const std::string& option)
         return &seen.skin;
     if (option == "--batch")
         return &seen.batch;
+    if (option == "--install")
+        return &seen.install;
     return nullptr;
+}
+
+// The options that take no value: where each one's flag is.
+bool* flagSlot(CliArguments& result, const std::string& option)
+{
+    if (option == "-q" || option == "--quiet")
+        return &result.quiet;
+    if (option == "-n" || option == "--dry-run")
+        return &result.dryRun;
+    if (option == "--activate")
+        return &result.activate;
+    return nullptr;
+}
+
+bool isHelp(const std::string& argument)
+{
+#ifdef _WIN32
+    if (argument == "/?" || argument == "-?")
+        return true;
+#endif
+    return argument == "--help" || argument == "-h";
+}
+
+// True when a word before any "--" is one that `matches` takes.
+bool wordBeforeEnd(const std::vector<std::string>& arguments, bool (*matches)(const std::string&))
+{
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            return false;
+        if (matches(argument))
+            return true;
+    }
+    return false;
+}
+
+bool isVersion(const std::string& argument)
+{
+    return argument == "--version";
 }
 
 bool given(const Seen& seen, const std::string& option)
@@ -55,58 +97,92 @@ void checkColor(const Seen& seen, const std::string& option, const std::string& 
         problems.push_back(option + ": " + parsed.problem);
 }
 
+void checkFolder(const Seen& seen, const char* option, const std::string& value, std::vector<std::string>& problems)
+{
+    if (given(seen, option) && value.empty())
+        problems.push_back(std::string(option) + ": the folder name is empty");
+}
+
 } // namespace
 
 CliArguments parseArguments(const std::vector<std::string>& arguments)
 {
-    CliArguments result{CliAction::usageError, {}, std::string(), std::string(),
-                        SkinRequest{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}}};
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            result.action = CliAction::showHelp;
-            return result;
-        }
+    CliArguments result{CliAction::usageError, {}, std::string(), std::string(), false,
+                        SkinRequest{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}}, std::string(), false, false, false};
+    if (wordBeforeEnd(arguments, isHelp)) {
+        result.action = CliAction::showHelp;
+        return result;
     }
-    for (const std::string& argument : arguments) {
-        if (argument == "--version") {
-            result.action = CliAction::showVersion;
-            return result;
-        }
+    if (wordBeforeEnd(arguments, isVersion)) {
+        result.action = CliAction::showVersion;
+        return result;
     }
 
     Seen seen;
     std::vector<std::string>& problems = result.problems;
+    std::vector<std::string> words; // what is not an option
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        std::string* slot = valueSlot(seen, argument);
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            words.push_back(argument);
+            continue;
+        }
+        const size_t equals = argument.compare(0, 2, "--") == 0 ? argument.find('=') : std::string::npos;
+        const std::string option = argument.substr(0, equals);
+        if (bool* flag = flagSlot(result, option)) {
+            if (equals != std::string::npos)
+                problems.push_back(option + ": takes no value");
+            *flag = true;
+            continue;
+        }
+        std::string* slot = valueSlot(seen, option);
         if (slot == nullptr) {
-            if (argument.size() > 1 && argument[0] == '-')
-                problems.push_back(quotedValue(argument) + ": unknown option (see --help)");
-            else
-                problems.push_back(quotedValue(argument) + ": unexpected argument (options come as --NAME VALUE)");
+            const std::string meant = closeOption(option);
+            problems.push_back(quotedValue(argument) + ": unknown option" +
+                               (meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?"));
             continue;
         }
-        if (i + 1 == arguments.size()) {
-            problems.push_back(argument + ": needs a value");
-            seen.withoutValue.insert(argument);
+        if (equals == std::string::npos && i + 1 == arguments.size()) {
+            problems.push_back(option + ": needs a value");
+            seen.withoutValue.insert(option);
             continue;
         }
-        if (given(seen, argument))
-            problems.push_back(argument + ": given twice");
-        seen.options.insert(argument);
-        *slot = arguments[++i];
+        if (given(seen, option))
+            problems.push_back(option + ": given twice");
+        seen.options.insert(option);
+        *slot = equals == std::string::npos ? arguments[++i] : argument.substr(equals + 1);
+    }
+
+    const bool single = given(seen, "--fore") || given(seen, "--back") || given(seen, "--title");
+    const bool loneWord = words.size() == 1 && !single && !given(seen, "--batch") &&
+                          seen.withoutValue.count("--batch") == 0;
+    if (loneWord) {
+        seen.options.insert("--batch");
+        seen.batch = words[0];
+        result.batchFromLoneArgument = true;
+    } else {
+        for (const std::string& word : words)
+            problems.push_back(quotedValue(word) + ": unexpected argument (options come as --NAME VALUE)");
     }
 
     if (arguments.empty())
         problems.push_back("nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
-    if (given(seen, "--skin") && seen.skin.empty())
-        problems.push_back("--skin: the folder name is empty");
+    checkFolder(seen, "--skin", seen.skin, problems);
+    checkFolder(seen, "--install", seen.install, problems);
+    if (result.activate && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
+        problems.push_back("--activate: needs --install SKIN, the skin whose colors it changes");
     result.skinFolder = seen.skin;
+    result.installFolder = seen.install;
 
     if (given(seen, "--batch") || seen.withoutValue.count("--batch") != 0) {
-        for (const char* single : {"--fore", "--back", "--title"}) {
-            if (given(seen, single))
-                problems.push_back(std::string(single) + ": cannot be combined with --batch");
+        for (const char* option : {"--fore", "--back", "--title"}) {
+            if (given(seen, option))
+                problems.push_back(std::string(option) + ": cannot be combined with --batch");
         }
         if (given(seen, "--batch") && seen.batch.empty())
             problems.push_back("--batch: the file name is empty");

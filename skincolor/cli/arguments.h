@@ -12,10 +12,19 @@ struct CliArguments {
     CliAction action;
     std::vector<std::string> problems; // for usageError: "ARGUMENT: what is wrong"
     std::string skinFolder;            // empty: the current directory
-    std::string batchFile;             // for generateBatch
+    std::string batchFile;             // for generateBatch; "-" is standard input
+    bool batchFromLoneArgument;        // the batch file came as the only word, not after --batch
     SkinRequest skin;                  // for generate
+    std::string installFolder;         // --install: a Corvane skin folder to place each skin into; empty: none
+    bool activate;                     // --activate: make the (last) skin the installed skin's active colors
+    bool quiet;                        // -q: nothing on standard output when all goes well
+    bool dryRun;                       // -n: every check, then what would be written; nothing written
 };
 
-// `arguments` excludes the program name. --help and --version win over
-// everything else; otherwise every problem is collected, not just the first.
+// `arguments` excludes the program name. Options that take a value take it
+// as the next word or after '=' (--title=Ocean); "--" ends the options.
+// --help (-h, and on Windows /? and -?) and --version win over everything
+// else; otherwise every problem is collected, not just the first. A lone
+// word that is no option is taken as a batch file (batchFromLoneArgument):
+// whether it names one is for the caller to tell.
 CliArguments parseArguments(const std::vector<std::string>& arguments);

@@ -113,13 +113,15 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         else
             ++unlisted;
     };
+    // "-" is standard input, as --batch - reads it.
+    const std::string shownName = name == "-" ? std::string("standard input") : quoted(name);
     std::map<std::string, size_t> lineOfTitle;
     std::string line;
     bool cut = false;
     for (size_t lineNumber = 1; nextLine(in, line, cut); ++lineNumber) {
         if (lineNumber == 1)
             dropByteOrderMark(line);
-        const std::string where = quoted(name) + " line " + std::to_string(lineNumber) + ": ";
+        const std::string where = shownName + " line " + std::to_string(lineNumber) + ": ";
         if (cut) {
             addProblem(where + "longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));
             continue;
@@ -144,7 +146,7 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         batch.skins.push_back(skin);
     }
     if (unlisted > 0)
-        batch.problems.push_back(quoted(name) + ": " + std::to_string(unlisted) + " more lines have problems");
+        batch.problems.push_back(shownName + ": " + std::to_string(unlisted) + " more lines have problems");
     batch.readError = in.bad();
     return batch;
 }

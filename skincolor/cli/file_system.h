@@ -61,6 +61,14 @@ FileError makeHiddenFolder(const std::string& path);
 // Removes a folder that holds only files, with the files.
 FileError removeFlatFolder(const std::string& path);
 
+// A new folder for the user's own files (Imagez and Color of a skin), and
+// its removal while it is still empty.
+FileError makeFolder(const std::string& path);
+FileError removeEmptyFolder(const std::string& path);
+
+// The working directory, as a message names it; empty when it cannot be told.
+std::string currentFolder();
+
 // The bytes this process may still write on the folder's device; the
 // largest value when the system does not say.
 std::uintmax_t availableBytes(const std::string& folder);

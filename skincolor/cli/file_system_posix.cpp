@@ -116,6 +116,22 @@ FileError removeFlatFolder(const std::string& path)
     return lastError(::rmdir(path.c_str()));
 }
 
+FileError makeFolder(const std::string& path)
+{
+    return lastError(::mkdir(path.c_str(), 0777));
+}
+
+FileError removeEmptyFolder(const std::string& path)
+{
+    return lastError(::rmdir(path.c_str()));
+}
+
+std::string currentFolder()
+{
+    char path[PATH_MAX];
+    return ::getcwd(path, sizeof path) == nullptr ? std::string() : std::string(path);
+}
+
 bool folderIsReadable(const std::string& path)
 {
     return ::access(path.c_str(), R_OK | X_OK) == 0;

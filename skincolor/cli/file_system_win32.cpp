@@ -116,6 +116,23 @@ FileError removeFlatFolder(const std::string& path)
     return lastError(RemoveDirectoryA(path.c_str()));
 }
 
+FileError makeFolder(const std::string& path)
+{
+    return lastError(CreateDirectoryA(path.c_str(), nullptr));
+}
+
+FileError removeEmptyFolder(const std::string& path)
+{
+    return lastError(RemoveDirectoryA(path.c_str()));
+}
+
+std::string currentFolder()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+    return length == 0 || length >= MAX_PATH ? std::string() : std::string(path, length);
+}
+
 bool folderIsReadable(const std::string& path)
 {
     WIN32_FIND_DATAA found;

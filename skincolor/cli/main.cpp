@@ -1,4 +1,5 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
+#include "cli/console.h"
 #include "cli/run_cli.h"
 
 #include <iostream>
@@ -8,5 +9,11 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return runCli(arguments, std::cout, std::cerr);
+    const int code = runCli(arguments, std::cin, std::cout, std::cerr);
+    if (consoleOpenedForThisRun()) {
+        std::cout << "Press Enter to close this window." << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+    }
+    return code;
 }

@@ -38,8 +38,9 @@ const Template* templateAt(const std::string& place, const EntryFacts& facts, co
     return nullptr;
 }
 
-// Why an output cannot take the place of what stands there, or empty.
-std::string placeProblem(const EntryFacts& place)
+} // namespace
+
+std::string outputPlaceProblem(const EntryFacts& place)
 {
     switch (place.kind) {
     case EntryKind::folder:
@@ -54,8 +55,6 @@ std::string placeProblem(const EntryFacts& place)
     }
     return std::string();
 }
-
-} // namespace
 
 int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
                       std::vector<OutputPlaces>& places, std::ostream& err)
@@ -94,7 +93,7 @@ int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinReque
                                 " of this run; a template cannot be written over");
                 return exitBadInput;
             }
-            const std::string problem = placeProblem(facts);
+            const std::string problem = outputPlaceProblem(facts);
             if (!problem.empty()) {
                 report(err, quoted(place) + ": " + problem);
                 return exitOutputFailed;

@@ -13,6 +13,10 @@
 // expectedOutputs.
 typedef std::vector<EntryFacts> OutputPlaces;
 
+// Why an output cannot take the place of what stands there (a folder, a
+// device, a read-only file), or empty.
+std::string outputPlaceProblem(const EntryFacts& place);
+
 // Looks at every output's place of every skin (one status call each).
 // Returns 0 when all may be written, with `places` filled; otherwise the
 // exit code, with the first problem on `err`: 2 when the two templates are

@@ -1,6 +1,14 @@
 #include "cli/report.h"
 
+#include "cli/quoted.h"
+
 void report(std::ostream& err, const std::string& message)
 {
     err << "skincolor-cli: " << message << '\n';
+}
+
+std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note)
+{
+    return std::string(verb) + " " + quoted(path) + " (" + std::to_string(size) + " bytes)" +
+           (note.empty() ? std::string() : ": " + note) + "\n";
 }

@@ -5,19 +5,32 @@
 #include "cli/expected_outputs.h"
 #include "cli/file_system.h"
 #include "cli/help_text.h"
+#include "cli/install.h"
 #include "cli/output_checks.h"
 #include "cli/quoted.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/staging.h"
+#include "driver/folder_path.h"
 
 #include <fstream>
 
 namespace {
 
+bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
+                  std::ostream& err);
+
+// Takes whatever is put out and keeps none of it (for --quiet).
+class Discard : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
 // The batch file, checked line by line; false when it cannot be used.
-bool readBatch(const std::string& path, std::vector<SkinRequest>& skins, std::ostream& err)
+bool readBatch(const std::string& path, std::istream& in, std::vector<SkinRequest>& skins, std::ostream& err)
 {
+    if (path == "-")
+        return checkedBatch(readBatchFile(path, in), path, skins, err);
     const EntryFacts facts = entryFacts(path, true);
     if (facts.kind == EntryKind::missing) {
         report(err, quoted(path) + (facts.error == FileError::notFound ? ": not found" : ": cannot be read"));
@@ -32,27 +45,34 @@ bool readBatch(const std::string& path, std::vector<SkinRequest>& skins, std::os
         report(err, quoted(path) + ": cannot be read");
         return false;
     }
-    const BatchFile batch = readBatchFile(path, file);
+    return checkedBatch(readBatchFile(path, file), path, skins, err);
+}
+
+bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
+                  std::ostream& err)
+{
+    const std::string shown = path == "-" ? std::string("standard input") : quoted(path);
     if (batch.readError) {
-        report(err, quoted(path) + ": cannot be read");
+        report(err, shown + ": cannot be read");
         return false;
     }
     for (const std::string& problem : batch.problems)
         report(err, problem);
     if (batch.problems.empty() && batch.skins.empty())
-        report(err, quoted(path) + ": names no skin");
+        report(err, shown + ": names no skin");
     skins = batch.skins;
     return batch.problems.empty() && !batch.skins.empty();
 }
 
 // The skins to write and a skin folder that can be looked into.
-bool collectSkins(const CliArguments& arguments, std::vector<SkinRequest>& skins, std::ostream& err)
+bool collectSkins(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins,
+                  std::ostream& err)
 {
     bool usable = true;
     if (arguments.action == CliAction::generate)
         skins.push_back(arguments.skin);
     else
-        usable = readBatch(arguments.batchFile, skins, err);
+        usable = readBatch(arguments.batchFile, in, skins, err);
 
     const std::string& folder = arguments.skinFolder;
     if (folder.empty())
@@ -71,14 +91,30 @@ bool collectSkins(const CliArguments& arguments, std::vector<SkinRequest>& skins
     return usable;
 }
 
+// The skins, the skin folder and the Corvane skin folder to install into.
+bool collectFolders(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins,
+                    std::ostream& err)
+{
+    if (!collectSkins(arguments, in, skins, err))
+        return false;
+    return arguments.installFolder.empty() || checkInstallFolder(arguments.skinFolder, arguments.installFolder, err);
+}
+
 // Every skin in turn, each moved into the skin folder whole; the first that
 // cannot be written ends the run.
-int writeSkins(const std::string& folder, const std::vector<SkinRequest>& skins, std::ostream& out,
+int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
+    const std::string& folder = arguments.skinFolder;
+    const bool installing = !arguments.installFolder.empty();
     Staging staging;
     if (!openStaging(folder, staging, err))
         return exitOutputFailed;
+    Staging installStaging;
+    if (installing && !openStaging(arguments.installFolder, installStaging, err)) {
+        closeStaging(staging);
+        return exitOutputFailed;
+    }
     bool badTemplate = false;
     std::vector<OutputPlaces> places;
     int code = exitDone;
@@ -86,8 +122,13 @@ int writeSkins(const std::string& folder, const std::vector<SkinRequest>& skins,
         code = badTemplate ? exitBadInput : exitOutputFailed;
     else
         code = checkOutputPlaces(folder, skins, places, err);
+    if (code == exitDone && installing)
+        code = checkInstallPlaces(arguments.installFolder, skins, arguments.activate, err);
     for (size_t i = 0; code == exitDone && i < skins.size(); ++i) {
-        if (!writeSkin(staging, skins[i], places[i], out, err)) {
+        const bool last = i + 1 == skins.size();
+        const InstallRun install{&installStaging, arguments.activate && last,
+                                 last && arguments.action == CliAction::generateBatch};
+        if (!writeSkin(staging, skins[i], places[i], installing ? &install : nullptr, out, err)) {
             code = exitOutputFailed;
             if (i + 1 < skins.size())
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
@@ -96,8 +137,38 @@ int writeSkins(const std::string& folder, const std::vector<SkinRequest>& skins,
         if (i + 1 < skins.size())
             places[i + 1][iconStripOutput].kind = EntryKind::file;
     }
+    if (installing)
+        closeStaging(installStaging);
     closeStaging(staging);
     return code;
+}
+
+// Every check that writing makes, and what would be written, a line a
+// file; nothing is written, not even the lock.
+int dryRun(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
+           std::ostream& err)
+{
+    const std::string& folder = arguments.skinFolder;
+    if (!checkTemplates(folder, err))
+        return exitBadInput;
+    std::vector<OutputPlaces> places;
+    int code = checkOutputPlaces(folder, skins, places, err);
+    if (code == exitDone && !arguments.installFolder.empty())
+        code = checkInstallPlaces(arguments.installFolder, skins, arguments.activate, err);
+    if (code != exitDone)
+        return code;
+    for (size_t i = 0; i < skins.size(); ++i) {
+        for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
+            out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
+        if (arguments.installFolder.empty())
+            continue;
+        const bool last = i + 1 == skins.size();
+        for (const PlacedFile& file : installedFiles(arguments.installFolder, skins[i].title,
+                                                     arguments.activate && last,
+                                                     last && arguments.action == CliAction::generateBatch))
+            out << fileLine("would write", file.path, file.size, file.note);
+    }
+    return exitDone;
 }
 
 // What was said on standard output must have arrived (a full disk, a
@@ -114,7 +185,7 @@ int confirmedOutput(int code, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const CliArguments parsed = parseArguments(arguments);
     switch (parsed.action) {
@@ -132,9 +203,20 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case CliAction::generateBatch:
         break;
     }
-
-    std::vector<SkinRequest> skins;
-    if (!collectSkins(parsed, skins, err))
+    // A pack file dropped on the program comes as its only argument; any
+    // other lone word is what it always was.
+    if (parsed.batchFromLoneArgument && entryFacts(parsed.batchFile, true).kind != EntryKind::file) {
+        report(err, quotedValue(parsed.batchFile) + ": unexpected argument (options come as --NAME VALUE)");
         return exitBadInput;
-    return confirmedOutput(writeSkins(parsed.skinFolder, skins, out, err), out, err);
+    }
+
+    Discard discard;
+    std::ostream silent(&discard);
+    std::ostream& said = parsed.quiet ? silent : out;
+    std::vector<SkinRequest> skins;
+    if (!collectFolders(parsed, in, skins, err))
+        return exitBadInput;
+    if (parsed.dryRun)
+        return confirmedOutput(dryRun(parsed, skins, said, err), out, err);
+    return confirmedOutput(writeSkins(parsed, skins, said, err), out, err);
 }

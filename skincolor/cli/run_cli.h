@@ -2,6 +2,7 @@
 // writes only when all is well, then confirms what it wrote.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ const int exitDone = 0;
 const int exitOutputFailed = 1; // an output could not be written
 const int exitBadInput = 2;     // bad usage, a bad batch line or a bad template
 
-// `arguments` excludes the program name. What was written goes to `out`, one
-// line a file; every problem to `err`, one line each.
-int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// `arguments` excludes the program name; `in` is where --batch - reads the
+// pack. What was written goes to `out`, one line a file (nothing with
+// --quiet); every problem to `err`, one line each.
+int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);

@@ -16,14 +16,6 @@ namespace {
 // the batch file that installs it.
 const size_t movingOrder[] = {0, 4, 1, 3, 2};
 
-struct Move {
-    std::string staged;
-    std::string place;
-    std::string earlier; // a second name of the earlier output, inside the staging folder
-    bool hadEarlier;
-    bool keptEarlier;
-};
-
 // The bytes a staged bitmap must begin with; none to read for a text file
 // and for the strip (see CopiedHeader).
 const std::string* copiedHeader(const Staging& staging, CopiedHeader header)
@@ -76,49 +68,18 @@ std::string stagedProblem(const Staging& staging, const ExpectedOutput& output, 
     return std::string();
 }
 
-void removeStaged(const std::vector<Move>& moves)
-{
-    for (const Move& move : moves)
-        removeFile(move.staged);
-}
-
-// Puts the earlier outputs back after the move numbered `failed` went wrong.
-void undoMoves(const std::vector<Move>& moves, size_t failed)
-{
-    for (size_t i = 0; i < failed; ++i) {
-        if (moves[i].keptEarlier)
-            replaceEntry(moves[i].earlier, moves[i].place);
-        else if (!moves[i].hadEarlier)
-            removeFile(moves[i].place);
-    }
-}
-
-// The second names of the earlier outputs, once they are not needed (a
-// name that undoMoves put back is gone already).
-void forgetEarlier(const std::vector<Move>& moves)
-{
-    for (const Move& move : moves) {
-        if (move.keptEarlier)
-            removeFile(move.earlier);
-    }
-}
-
 } // namespace
 
-bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places, std::ostream& out,
-               std::ostream& err)
+bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places,
+               const InstallRun* install, std::ostream& out, std::ostream& err)
 {
     const std::vector<ExpectedOutput> outputs = expectedOutputs(skin.title);
     std::vector<ExpectedOutput> order;
     std::vector<Move> moves;
     for (size_t i : movingOrder) {
-        Move move;
-        move.staged = pathInFolder(staging.folder, outputs[i].name);
-        move.place = pathInFolder(staging.skinFolder, outputs[i].name);
-        move.earlier = pathInFolder(staging.folder, "earlier-" + std::to_string(moves.size()));
-        move.hadEarlier = places[i].kind != EntryKind::missing;
-        move.keptEarlier = false;
-        moves.push_back(move);
+        moves.push_back(plannedMove(pathInFolder(staging.folder, outputs[i].name),
+                                    pathInFolder(staging.skinFolder, outputs[i].name), staging.folder, moves.size(),
+                                    places[i].kind != EntryKind::missing));
         order.push_back(outputs[i]);
     }
 
@@ -134,22 +95,23 @@ bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlac
         }
     }
 
-    // A second name for each earlier output lets a failed move be undone.
-    for (Move& move : moves)
-        move.keptEarlier = move.hadEarlier && linkEntry(move.place, move.earlier) == FileError::none;
-    for (size_t i = 0; i < moves.size(); ++i) {
-        const FileError moved = replaceEntry(moves[i].staged, moves[i].place);
-        if (moved != FileError::none) {
-            report(err, quoted(moves[i].place) + ": could not be put in place (" + fileErrorText(moved) + ")");
-            undoMoves(moves, i);
-            removeStaged(moves);
-            forgetEarlier(moves);
-            return false;
-        }
+    const std::vector<PlacedFile> placed =
+        install == nullptr ? std::vector<PlacedFile>()
+                           : installedFiles(install->staging->skinFolder, skin.title, install->activate,
+                                            install->lastOfPack);
+    std::vector<std::string> madeFolders;
+    if (install != nullptr && !stageInstall(staging, *install, skin.title, moves, madeFolders, err)) {
+        removeStaged(moves);
+        return false;
     }
-    forgetEarlier(moves);
+    if (!makeMoves(moves, err)) {
+        removeMadeFolders(madeFolders);
+        return false;
+    }
 
     for (const ExpectedOutput& output : outputs)
-        out << "wrote " << quoted(pathInFolder(staging.skinFolder, output.name)) << " (" << output.size << " bytes)\n";
+        out << fileLine("wrote", pathInFolder(staging.skinFolder, output.name), output.size, std::string());
+    for (const PlacedFile& file : placed)
+        out << fileLine("wrote", file.path, file.size, file.note);
     return true;
 }

@@ -1,6 +1,7 @@
 // One skin from request to skin folder, whole or not at all.
 #pragma once
 
+#include "cli/install.h"
 #include "cli/output_checks.h"
 #include "cli/skin_request.h"
 #include "cli/staging.h"
@@ -10,10 +11,11 @@
 // Generates the skin in the staging folder, checks each output (its size,
 // and a bitmap's header against the template's), then moves them into the
 // places that checkOutputPlaces looked at: the bitmaps, the XML fragment,
-// the batch file. Each move replaces the entry in one step, so a link at an
-// output's name is replaced, never written through. When any step fails
-// the skin folder keeps its earlier outputs as they were (a move that fails
-// undoes the moves before it), the staged files go, and the reason is on
-// `err`. What was written goes to `out`, a line a file.
-bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places, std::ostream& out,
-               std::ostream& err);
+// the batch file; with `install`, the copies for the Corvane skin folder
+// after them (see install.h). Each move replaces the entry in one step, so
+// a link at an output's name is replaced, never written through. When any
+// step fails both folders keep their earlier files as they were (a move
+// that fails undoes the moves before it), the staged files go, and the
+// reason is on `err`. What was written is listed on `out`, a line a file.
+bool writeSkin(const Staging& staging, const SkinRequest& skin, const OutputPlaces& places,
+               const InstallRun* install, std::ostream& out, std::ostream& err);

@@ -11,6 +11,7 @@
 namespace {
 
 const char stagingName[] = ".skincolor-staging";
+const char notFound[] = "not found";
 
 typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
 
@@ -30,7 +31,7 @@ std::string readTemplate(const std::string& path, const TemplateRule& rule, std:
 {
     const EntryFacts facts = entryFacts(path, true);
     if (facts.kind == EntryKind::missing)
-        return facts.error == FileError::notFound ? "not found" : "cannot be read (" + fileErrorText(facts.error) + ")";
+        return facts.error == FileError::notFound ? notFound : "cannot be read (" + fileErrorText(facts.error) + ")";
     if (facts.kind != EntryKind::file)
         return "is not a file";
     std::ifstream file(path, std::ios::binary);
@@ -56,18 +57,34 @@ std::string writeFailure(const std::string& folder, std::uintmax_t bytes)
     return fileErrorText(availableBytes(folder) < bytes ? FileError::noSpace : FileError::other);
 }
 
+// Reads and checks one template of the skin folder. False, with the
+// problem on `err`, for an unusable template.
+bool readCheckedTemplate(const std::string& skinFolder, const TemplateRule& rule, std::string& bytes,
+                         std::ostream& err)
+{
+    const std::string source = pathInFolder(skinFolder, rule.name);
+    std::uintmax_t size = 0;
+    std::string problem = readTemplate(source, rule, bytes, size);
+    if (problem == notFound) {
+        const std::string where = skinFolder.empty() ? "the current folder " + quoted(currentFolder())
+                                                     : "the folder " + quoted(skinFolder);
+        problem += " in " + where + "; give the skin folder that holds the templates with --skin DIR";
+    } else if (problem.empty()) {
+        problem = rule.check(bytes, size);
+    }
+    if (!problem.empty()) {
+        report(err, quoted(source) + ": " + problem);
+        return false;
+    }
+    return true;
+}
+
 // Copies one template into the staging folder. `bad` is set for an
 // unusable template.
 bool stageTemplate(const Staging& staging, const TemplateRule& rule, std::string& bytes, bool& bad,
                    std::ostream& err)
 {
-    const std::string source = pathInFolder(staging.skinFolder, rule.name);
-    std::uintmax_t size = 0;
-    std::string problem = readTemplate(source, rule, bytes, size);
-    if (problem.empty())
-        problem = rule.check(bytes, size);
-    if (!problem.empty()) {
-        report(err, quoted(source) + ": " + problem);
+    if (!readCheckedTemplate(staging.skinFolder, rule, bytes, err)) {
         bad = true;
         return false;
     }
@@ -75,7 +92,7 @@ bool stageTemplate(const Staging& staging, const TemplateRule& rule, std::string
     copy.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     copy.close();
     if (!copy) {
-        report(err, quoted(source) + ": could not be copied for this run (" +
+        report(err, quoted(pathInFolder(staging.skinFolder, rule.name)) + ": could not be copied for this run (" +
                         writeFailure(staging.folder, bytes.size()) + ")");
         return false;
     }
@@ -120,6 +137,13 @@ bool stageTemplates(Staging& staging, bool& bad, std::ostream& err)
     const bool iconsStaged = stageTemplate(staging, iconsRule, icons, bad, err);
     staging.iconsHead = icons.substr(0, bitmapHeaderBytes);
     return messageBase && iconsStaged;
+}
+
+bool checkTemplates(const std::string& skinFolder, std::ostream& err)
+{
+    std::string bytes;
+    const bool messageBase = readCheckedTemplate(skinFolder, messageBaseRule, bytes, err);
+    return readCheckedTemplate(skinFolder, iconsRule, bytes, err) && messageBase;
 }
 
 void closeStaging(Staging& staging)

@@ -34,5 +34,9 @@ bool openStaging(const std::string& skinFolder, Staging& staging, std::ostream& 
 // (rather than a copy that could not be written).
 bool stageTemplates(Staging& staging, bool& bad, std::ostream& err);
 
+// The same checks of the two templates, reading them and writing nothing
+// (for a dry run). False, with every problem on `err`.
+bool checkTemplates(const std::string& skinFolder, std::ostream& err);
+
 // Removes the staging folder with all it holds and releases the lock.
 void closeStaging(Staging& staging);

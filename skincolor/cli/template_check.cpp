@@ -45,6 +45,10 @@ BitmapHeader readHeader(const std::string& head)
     return header;
 }
 
+// What to do about a template that an editor saved with more than the
+// plain 40-byte header: a newer header with color space fields, or a palette.
+const char saveAsPlainBitmap[] = "; save it as a 24-bit BMP without color space information";
+
 std::string text(std::int64_t value)
 {
     return std::to_string(value);
@@ -58,8 +62,13 @@ std::string formatProblem(const std::string& head, std::uintmax_t fileSize, Bitm
     header = readHeader(head);
     if (!header.signature)
         return "is not a BMP file (it does not begin with BM)";
+    if (header.infoSize > 40)
+        return "has a " + text(header.infoSize) + "-byte information header, not the 40-byte one" + saveAsPlainBitmap;
     if (header.infoSize != 40)
         return "has a " + text(header.infoSize) + "-byte information header; it must be the 40-byte one";
+    if (header.pixelOffset > bitmapHeaderBytes)
+        return "has a palette or other bytes before its pixels (at offset " + text(header.pixelOffset) +
+               ", not " + text(bitmapHeaderBytes) + ")" + saveAsPlainBitmap;
     if (header.pixelOffset != bitmapHeaderBytes)
         return "has its pixels at offset " + text(header.pixelOffset) + "; they must start at byte " +
                text(bitmapHeaderBytes);

@@ -41,6 +41,32 @@ TEST(ParseArguments, ReportsEveryProblemWithItsArgument)
          {"--fore: cannot be combined with --batch", "--title: cannot be combined with --batch"}},
         {{"--batch", "", "--skin", ""}, CliAction::usageError,
          {"--skin: the folder name is empty", "--batch: the file name is empty"}},
+        {{"--fore=1,2,3", "--back=4,5,6", "--title=a=b", "--skin="}, CliAction::usageError,
+         {"--skin: the folder name is empty"}},
+        {{"--fore=1,2,3", "--back", "4,5,6", "--title", "-5", "-q", "-n"}, CliAction::generate, {}},
+        {{"--batch", "-", "--quiet", "--dry-run"}, CliAction::generateBatch, {}},
+        {{"--batch=p", "--install", "s", "--activate"}, CliAction::generateBatch, {}},
+        {{"pack.txt"}, CliAction::generateBatch, {}},
+        {{"-q", "--", "--help"}, CliAction::generateBatch, {}},
+        {{"--", "a", "b"}, CliAction::usageError,
+         {"'a': unexpected argument (options come as --NAME VALUE)",
+          "'b': unexpected argument (options come as --NAME VALUE)", "--fore: missing (or give --batch FILE)",
+          "--back: missing (or give --batch FILE)", "--title: missing (or give --batch FILE)"}},
+        {{"--titel", "T", "-fore", "1,2,3", "--skn=s", "--quiet=yes"}, CliAction::usageError,
+         {"'--titel': unknown option; did you mean --title?", "'-fore': unknown option; did you mean --fore?",
+          "'--skn=s': unknown option; did you mean --skin?", "--quiet: takes no value",
+          "'T': unexpected argument (options come as --NAME VALUE)",
+          "'1,2,3': unexpected argument (options come as --NAME VALUE)", "--fore: missing (or give --batch FILE)",
+          "--back: missing (or give --batch FILE)", "--title: missing (or give --batch FILE)"}},
+        {{"--batch", "p", "--activate"}, CliAction::usageError,
+         {"--activate: needs --install SKIN, the skin whose colors it changes"}},
+        {{"--batch", "p", "--install="}, CliAction::usageError, {"--install: the folder name is empty"}},
+#ifdef _WIN32
+        {{"/?"}, CliAction::showHelp, {}},
+        {{"--title", "T", "-?"}, CliAction::showHelp, {}},
+#else
+        {{"/?"}, CliAction::generateBatch, {}}, // a file of that name
+#endif
     };
     for (const ArgumentCase& c : cases) {
         std::string joined;
@@ -65,6 +91,18 @@ TEST(ParseArguments, CarriesTheValuesOver)
     const CliArguments batch = parseArguments({"--batch", "pack.txt"});
     EXPECT_EQ("pack.txt", batch.batchFile);
     EXPECT_EQ("", batch.skinFolder);
+    EXPECT_FALSE(batch.batchFromLoneArgument);
+
+    const CliArguments flags = parseArguments({"--title=a=b", "--fore", "1,2,3", "--back=#010203", "-q", "-n",
+                                               "--install=C", "--activate"});
+    EXPECT_EQ("a=b", flags.skin.title);
+    EXPECT_EQ(3, flags.skin.back.blue);
+    EXPECT_TRUE(flags.quiet && flags.dryRun && flags.activate);
+    EXPECT_EQ("C", flags.installFolder);
+
+    const CliArguments lone = parseArguments({"-q", "pack.txt"});
+    EXPECT_EQ("pack.txt", lone.batchFile);
+    EXPECT_TRUE(lone.batchFromLoneArgument);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/run_cli.h"
 
+#include "driver/folder_path.h"
 #include "driver/generate_skin.h"
 #include "support/short_name.h"
 #include "support/temp_folder.h"
@@ -22,6 +23,7 @@ protected:
     TempFolder skin;
     std::string out;
     std::string err;
+    std::string input; // what --batch - reads
 
     void SetUp() override
     {
@@ -31,8 +33,9 @@ protected:
 
     int run(std::vector<std::string> arguments)
     {
+        std::istringstream inStream(input);
         std::ostringstream outStream, errStream;
-        const int code = runCli(arguments, outStream, errStream);
+        const int code = runCli(arguments, inStream, outStream, errStream);
         out = outStream.str();
         err = errStream.str();
         return code;
@@ -44,7 +47,7 @@ protected:
     }
 
     // A file of the skin folder as the messages name it.
-    std::string shown(const std::string& name) const { return "'" + skin.path() + "/" + name + "'"; }
+    std::string shown(const std::string& name) const { return "'" + pathInFolder(skin.path(), name) + "'"; }
 
     // The files of a folder, without the empty lock file that runs on
     // Windows leave there.
@@ -121,7 +124,9 @@ TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
 
     std::filesystem::remove(skin.file("icons.bmp"));
     EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
-    EXPECT_NE(std::string::npos, err.find(shown("icons.bmp") + ": not found\n"));
+    EXPECT_NE(std::string::npos, err.find(shown("icons.bmp") + ": not found in the folder '" + skin.path() +
+                                          "'; give the skin folder that holds the templates with --skin DIR\n"))
+        << err;
 
     EXPECT_EQ("", out);
     Files after = filesIn(skin.path());
@@ -180,6 +185,126 @@ TEST_F(RunCli, UsageProblemsGoToStandardErrorOneLineEach)
               " (no / \\ : * ? \" < > | or control characters)\n",
               err);
     EXPECT_EQ("", out);
+}
+
+// A Corvane skin folder beside the templates' folder, with its own colors.
+class Install : public RunCli {
+protected:
+    TempFolder corvane;
+
+    std::string at(const std::string& subfolder, const std::string& name) const
+    {
+        return pathInFolder(pathInFolder(corvane.path(), subfolder), name);
+    }
+    int install(std::vector<std::string> extra)
+    {
+        std::vector<std::string> arguments = {"--skin", skin.path(), "--install", corvane.path()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return run(arguments);
+    }
+};
+
+TEST_F(Install, PlacesTheSkinIntoTheSkinFoldersLayout)
+{
+    EXPECT_EQ(exitDone, install({"--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
+    EXPECT_EQ("", err);
+    const Files made = generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean");
+    EXPECT_EQ(made.at("message-window-Ocean.bmp"), readFile(at("Imagez", "message-window-Ocean.bmp")));
+    EXPECT_EQ(made.at("icons-Ocean.bmp"), readFile(at("Imagez", "icons-Ocean.bmp")));
+    EXPECT_EQ(made.at("Ocean.xml"), readFile(at("Color", "Ocean.xml")));
+    EXPECT_EQ(made.at("Ocean.bat"), readFile(pathInFolder(corvane.path(), "Ocean.bat")));
+    EXPECT_EQ((Files{{"Ocean.bat", made.at("Ocean.bat")}}), filesIn(corvane.path())); // no staging left
+    EXPECT_NE(std::string::npos, out.find("wrote '" + at("Color", "Ocean.xml") + "' (122 bytes)\n")) << out;
+    EXPECT_FALSE(std::filesystem::exists(at("Color", "files.xml"))); // not without --activate
+}
+
+TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
+{
+    std::filesystem::create_directory(pathInFolder(corvane.path(), "Color"));
+    writeFile(at("Color", "files.xml"), "the skin's own colors");
+    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
+    EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
+
+    TempFolder lists;
+    writeFile(lists.file("pack.txt"), "Ember: 178,34,34 72,72,80\nMoss: 1,2,3 4,5,6\n");
+    EXPECT_EQ(exitDone, install({"--activate", "--batch", lists.file("pack.txt")}));
+    EXPECT_EQ(readFile(at("Color", "Moss.xml")), readFile(at("Color", "files.xml")));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
+    EXPECT_NE(std::string::npos, out.find("the skin's colors are now 'Moss', the last skin of the pack\n")) << out;
+}
+
+TEST_F(Install, RefusalsLeaveBothFoldersAsTheyWere)
+{
+    writeFile(pathInFolder(corvane.path(), "Imagez"), "a file where the bitmaps' folder goes");
+    const Files before = filesIn(corvane.path());
+    EXPECT_EQ(exitOutputFailed, install({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T"}));
+    EXPECT_EQ("skincolor-cli: '" + pathInFolder(corvane.path(), "Imagez") +
+                  "': is not a folder; a skin keeps its bitmaps in a folder of that name\n",
+              err);
+    EXPECT_EQ(before, filesIn(corvane.path()));
+    EXPECT_FALSE(std::filesystem::exists(skin.file("T.bat")));
+
+    std::filesystem::remove(pathInFolder(corvane.path(), "Imagez"));
+    EXPECT_EQ(exitBadInput, install({"--fore", "1,2,3", "--back", "4,5,6", "--title", "Files"}));
+    EXPECT_NE(std::string::npos, err.find("its color file would be the skin's own")) << err;
+    EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin.path(),
+                                 "--install", skin.path()}));
+    EXPECT_NE(std::string::npos, err.find("is the skin folder itself")) << err;
+    EXPECT_EQ(Files(), filesIn(corvane.path()));
+    EXPECT_FALSE(std::filesystem::exists(pathInFolder(corvane.path(), "Color")));
+}
+
+TEST_F(Install, ADryRunChecksEverythingAndWritesNothing)
+{
+    std::filesystem::create_directory(pathInFolder(corvane.path(), "Color"));
+    writeFile(at("Color", "files.xml"), "own");
+    const Files skinBefore = filesIn(skin.path());
+    EXPECT_EQ(exitDone, install({"-n", "--activate", "--fore", "1,2,3", "--back", "4,5,6", "--title", "T"}));
+    EXPECT_EQ("would write " + shown("message-window-T.bmp") + " (65106 bytes)\n"
+              "would write " + shown("required-background.bmp") + " (20118 bytes)\n"
+              "would write " + shown("T.bat") + " (38 bytes)\n"
+              "would write " + shown("T.xml") + " (114 bytes)\n"
+              "would write " + shown("icons-T.bmp") + " (20118 bytes)\n"
+              "would write '" + at("Imagez", "message-window-T.bmp") + "' (65106 bytes)\n"
+              "would write '" + at("Imagez", "icons-T.bmp") + "' (20118 bytes)\n"
+              "would write '" + at("Color", "T.xml") + "' (114 bytes)\n"
+              "would write '" + pathInFolder(corvane.path(), "T.bat") + "' (38 bytes)\n"
+              "would write '" + at("Color", "files-original.xml") + "' (3 bytes): the skin's own colors, kept\n"
+              "would write '" + at("Color", "files.xml") + "' (114 bytes): the skin's colors are now 'T'\n",
+              out);
+    EXPECT_EQ(skinBefore, filesIn(skin.path()));
+    EXPECT_FALSE(std::filesystem::exists(pathInFolder(skin.path(), ".skincolor-lock")));
+    EXPECT_EQ((Files{{"files.xml", "own"}}), filesIn(pathInFolder(corvane.path(), "Color")));
+
+    // The checks are the same: a bad template fails the dry run too.
+    writeFile(skin.file("icons.bmp"), "short");
+    EXPECT_EQ(exitBadInput, run({"--dry-run", "--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin.path()}));
+    EXPECT_EQ("", out);
+    EXPECT_NE(std::string::npos, err.find(shown("icons.bmp") + ": is 5 bytes")) << err;
+}
+
+TEST_F(RunCli, QuietStandardInputAndALoneBatchFile)
+{
+    input = "Ocean: 40,110,220 240,170,30\n";
+    EXPECT_EQ(exitDone, run({"-q", "--skin", skin.path(), "--batch", "-"}));
+    EXPECT_EQ("", out);
+    EXPECT_EQ("", err);
+    EXPECT_EQ(generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean"), filesIn(skin.path()));
+
+    input = "Broken 1,2,3\n";
+    EXPECT_EQ(exitBadInput, run({"--quiet", "--batch", "-", "--skin", skin.path()}));
+    EXPECT_EQ("skincolor-cli: standard input line 1: no colon after the title (write TITLE: FORE BACK)\n", err);
+
+    TempFolder lists;
+    writeFile(lists.file("pack.txt"), "Ember: 178,34,34 72,72,80\n");
+    EXPECT_EQ(exitBadInput, run({lists.file("pack.txt")})); // read from here: no templates
+    EXPECT_NE(std::string::npos, err.find("'message-base.bmp': not found in the current folder")) << err;
+    EXPECT_EQ(exitBadInput, run({lists.file("none.txt")}));
+    EXPECT_EQ("skincolor-cli: '" + lists.file("none.txt") + "': unexpected argument (options come as --NAME VALUE)\n",
+              err);
+    EXPECT_EQ(exitDone, run({"--skin=" + skin.path(), "--", lists.file("pack.txt")}));
+    EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
 }
 
 } // namespace

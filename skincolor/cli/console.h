@@ -1,0 +1,8 @@
+// The console the program runs in, as far as a run needs to know it.
+#pragma once
+
+// True when the console window was opened just for this run (the program
+// was started from Explorer, or a file was dropped on it): the program is
+// the console's only process and reads from it. The window closes when
+// the program ends, so it should wait for the user to read it.
+bool consoleOpenedForThisRun();

@@ -1,0 +1,64 @@
+// Placing a skin into a Corvane skin folder (--install) and making it that
+// skin's active colors (--activate), with the same staged moves as the
+// skin folder's own outputs.
+//
+// A Corvane skin keeps its bitmaps in Imagez and its color files in Color;
+// Color/files.xml is the active one. Installing TITLE writes
+// Imagez/message-window-TITLE.bmp, Imagez/icons-TITLE.bmp, Color/TITLE.xml
+// and TITLE.bat. Activating also replaces Color/files.xml with a copy of
+// TITLE.xml; the first files.xml ever replaced is kept as
+// Color/files-original.xml, which nothing writes again.
+#pragma once
+
+#include "cli/moves.h"
+#include "cli/skin_request.h"
+#include "cli/staging.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One file that installing writes, or would.
+struct PlacedFile {
+    std::string path;
+    std::uintmax_t size;
+    std::string note; // what the file is, when its name does not say
+};
+
+struct InstallRun {
+    const Staging* staging; // the Corvane skin folder's own lock and staging folder
+    bool activate;          // this skin becomes the active colors
+    bool lastOfPack;        // ... as the last skin of a pack, which is said
+};
+
+// The files installing `title` into `folder` writes, in the order they are
+// moved: the bitmaps, the color file, the batch file, then, to activate
+// it, the original files.xml kept (when it has never been kept) and the new
+// files.xml.
+std::vector<PlacedFile> installedFiles(const std::string& folder, const std::string& title, bool activate,
+                                       bool lastOfPack);
+
+// The Corvane skin folder is a folder that can be read, and not the skin
+// folder itself. False, with the problem on `err`.
+bool checkInstallFolder(const std::string& skinFolder, const std::string& folder, std::ostream& err);
+
+// Looks at every place the skins would take in the Corvane skin folder,
+// before anything is written (the last skin activated, when `activate`).
+// Returns 0 when all may be written; otherwise the exit code, with the
+// first problem on `err`: 2 for a title whose color file would be
+// files.xml; 1 when Imagez or Color is not a folder, or a place cannot take
+// its file.
+int checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate,
+                       std::ostream& err);
+
+// Copies the skin's outputs from the skin folder's staging folder into the
+// Corvane skin folder's, checks the copies, makes Imagez and Color where
+// they are missing (their names go to `madeFolders`) and appends the
+// moves that put the copies in place. False, with the reason on `err` and
+// nothing left behind.
+bool stageInstall(const Staging& skinStaging, const InstallRun& run, const std::string& title,
+                  std::vector<Move>& moves, std::vector<std::string>& madeFolders, std::ostream& err);
+
+// Removes the folders stageInstall made, when a move failed.
+void removeMadeFolders(const std::vector<std::string>& madeFolders);

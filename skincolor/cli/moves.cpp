@@ -1,0 +1,61 @@
+#include "cli/moves.h"
+
+#include "cli/file_system.h"
+#include "cli/quoted.h"
+#include "cli/report.h"
+#include "driver/folder_path.h"
+
+namespace {
+
+// Puts the earlier entries back after the move numbered `failed` went wrong.
+void undoMoves(const std::vector<Move>& moves, size_t failed)
+{
+    for (size_t i = 0; i < failed; ++i) {
+        if (moves[i].keptEarlier)
+            replaceEntry(moves[i].earlier, moves[i].place);
+        else if (!moves[i].hadEarlier)
+            removeFile(moves[i].place);
+    }
+}
+
+// The second names of the earlier entries, once they are not needed (a
+// name that undoMoves put back is gone already).
+void forgetEarlier(const std::vector<Move>& moves)
+{
+    for (const Move& move : moves) {
+        if (move.keptEarlier)
+            removeFile(move.earlier);
+    }
+}
+
+} // namespace
+
+Move plannedMove(const std::string& staged, const std::string& place, const std::string& stagingFolder,
+                 size_t number, bool hadEarlier)
+{
+    return Move{staged, place, pathInFolder(stagingFolder, "earlier-" + std::to_string(number)), hadEarlier, false};
+}
+
+bool makeMoves(std::vector<Move>& moves, std::ostream& err)
+{
+    for (Move& move : moves)
+        move.keptEarlier = move.hadEarlier && linkEntry(move.place, move.earlier) == FileError::none;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const FileError moved = replaceEntry(moves[i].staged, moves[i].place);
+        if (moved != FileError::none) {
+            report(err, quoted(moves[i].place) + ": could not be put in place (" + fileErrorText(moved) + ")");
+            undoMoves(moves, i);
+            removeStaged(moves);
+            forgetEarlier(moves);
+            return false;
+        }
+    }
+    forgetEarlier(moves);
+    return true;
+}
+
+void removeStaged(const std::vector<Move>& moves)
+{
+    for (const Move& move : moves)
+        removeFile(move.staged);
+}

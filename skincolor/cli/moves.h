@@ -1,0 +1,29 @@
+// Staged files moved into their places as one step that can be undone: a
+// file of a staging folder replaces the entry at its place with a rename,
+// and a second name of what stood there, kept in the same staging folder,
+// lets a later failure put it back.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct Move {
+    std::string staged;
+    std::string place;
+    std::string earlier; // a second name of the earlier entry, inside the staging folder
+    bool hadEarlier;
+    bool keptEarlier;
+};
+
+// A move of `staged` to `place`; its earlier entry's second name is
+// "earlier-N" in `stagingFolder`, N being `number`.
+Move plannedMove(const std::string& staged, const std::string& place, const std::string& stagingFolder,
+                 size_t number, bool hadEarlier);
+
+// Every move in order. When one fails, the moves before it are undone, the
+// reason is on `err` and the result is false. The staged files are gone
+// either way.
+bool makeMoves(std::vector<Move>& moves, std::ostream& err);
+
+void removeStaged(const std::vector<Move>& moves);
