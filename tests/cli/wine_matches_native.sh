@@ -10,15 +10,22 @@ harness=$1 program=$2 native=$3 skin=$4 work=$5
 require_native_build skincolor-cli "$native"
 
 # The messages of one run with the names of its two folders replaced by
-# SKIN and LISTS, and the line ends of the Windows console made plain.
-normalized() { # file, skin folder and lists folder as the program saw them
-    tr -d '\r' <"$1" | SKIN=$2 LISTS=$3 awk '
+# SKIN and LISTS, and the line ends of the Windows console made plain. On
+# Windows a path given with backslashes is shown with backslashes
+# throughout: they count as the native program's slashes.
+normalized() { # file, skin folder and lists folder as the program saw them, side
+    tr -d '\r' <"$1" | SKIN=$2 LISTS=$3 SIDE=$4 awk '
         function replace(line, name, by,   i) {
             while ((i = index(line, name)) > 0)
                 line = substr(line, 1, i - 1) by substr(line, i + length(name))
             return line
         }
-        { print replace(replace($0, ENVIRON["SKIN"], "SKIN"), ENVIRON["LISTS"], "LISTS") }'
+        {
+            line = replace(replace($0, ENVIRON["SKIN"], "SKIN"), ENVIRON["LISTS"], "LISTS")
+            if (ENVIRON["SIDE"] == "wine")
+                gsub(/\\/, "/", line)
+            print line
+        }'
 }
 
 n=0
@@ -51,14 +58,15 @@ run_case() {
             "$native" "${args[@]}" >"$dir/out" 2>"$dir/err"
             rc_native=$?
         fi
-        normalized "$dir/out" "$skin_arg" "$lists_arg" >"$dir/out.plain"
-        normalized "$dir/err" "$skin_arg" "$lists_arg" >"$dir/err.plain"
+        normalized "$dir/out" "$skin_arg" "$lists_arg" "$side" >"$dir/out.plain"
+        normalized "$dir/err" "$skin_arg" "$lists_arg" "$side" >"$dir/err.plain"
     done
     local base=$work/case$n
     [ "$rc_wine" -eq "$rc_native" ]
     check "case $n ($description): exit code $rc_wine, the same as natively ($rc_native)" $?
-    diff -r -x .skincolor-lock "$base/wine/skin" "$base/native/skin" >/dev/null
-    check "case $n: the skin folder holds the same bytes" $?
+    diff -r -x .skincolor-lock "$base/wine/skin" "$base/native/skin" >/dev/null &&
+        diff -r -x .skincolor-lock "$base/wine/lists" "$base/native/lists" >/dev/null
+    check "case $n: the skin folder and the folder beside it hold the same bytes" $?
     diff "$base/wine/out.plain" "$base/native/out.plain" >/dev/null && diff "$base/wine/err.plain" "$base/native/err.plain" >/dev/null
     check "case $n: the same messages" $?
 }
@@ -71,6 +79,8 @@ bad_pack() { printf 'Fine: 1,2,3 4,5,6\nBroken 1,2,3\nLoud: 1,2,300 4,5,6\n' >"$
 thirty_one_wide() { printf '\037' | dd of="$1/icons.bmp" bs=1 seek=18 conv=notrunc status=none; }
 short_icons() { head -c 20000 "$1/icons.bmp" >"$1/short" && mv "$1/short" "$1/icons.bmp"; }
 in_the_way() { mkdir "$1/Ocean.xml"; }
+# The folder beside the skin folder as a Corvane skin with colors of its own.
+corvane_skin() { pack "$@" && mkdir "$2/Color" && printf 'its own colors\r\n' >"$2/Color/files.xml"; }
 
 run_case "one skin" nothing --fore 40,110,220 --back 240,170,30 --title Ocean --skin {SKIN}
 run_case "hex colors, a title with blanks, & and %" nothing \
@@ -82,5 +92,21 @@ run_case "a short template writes nothing" short_icons --fore 1,2,3 --back 4,5,6
 run_case "bad arguments" nothing --fore 1,2 --back 4,5,6 --title 'a?b' --skin {SKIN}
 run_case "the version" nothing --version
 run_case "an output that cannot be written" in_the_way --fore 40,110,220 --back 240,170,30 --title Ocean --skin {SKIN}
+run_case "installed and activated, values after =" corvane_skin \
+    --fore=40,110,220 --back=240,170,30 --title=Ocean --skin={SKIN} --install={LISTS} --activate
+run_case "a pack installed, its last skin activated" corvane_skin \
+    --batch {LISTS}/pack.txt --skin {SKIN} --install {LISTS} --activate
+run_case "a dry run" corvane_skin -n --batch {LISTS}/pack.txt --skin {SKIN} --install {LISTS} --activate
+run_case "quiet" nothing -q --fore 1,2,3 --back 4,5,6 --title Hush --skin {SKIN}
+run_case "a lone pack file after --" pack --skin {SKIN} -- {LISTS}/pack.txt
+run_case "a mistyped option" nothing --titel T --fore 1,2,3 --back 4,5,6 --skin {SKIN}
+
+# /? and -? are the Windows build's own words for the help.
+for word in '/?' '-?'; do
+    "$harness" exec "$program" "$word" >"$work/help.out" 2>&1
+    rc=$?
+    [ "$rc" -eq 0 ] && grep -q '^Usage: skincolor-cli ' "$work/help.out"
+    check "$word shows the help (exit code $rc)" $?
+done
 
 finish

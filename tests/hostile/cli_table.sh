@@ -21,7 +21,7 @@ require_native_build reference_skin "$REFERENCE"
 run_cli() {
     local runner=()
     [ "$mode" = wine ] && runner=("$harness" exec)
-    (cd "$CASE" && "${runner[@]}" "$CLI" "$@" >"$WORK/out" 2>"$WORK/err")
+    (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
     rc=$?
     out=$(cat "$WORK/out") err=$(cat "$WORK/err")
 }
@@ -33,7 +33,7 @@ same_as_native() { # ARGS..
     local twin=$CASE.native
     clear_folder "$twin"
     cp -a "$CASE.before" "$twin"
-    (cd "$twin" && "$native_cli" "$@" >/dev/null 2>&1)
+    (cd "$twin" && "$native_cli" "$@" </dev/null >/dev/null 2>&1)
     diff -r -x .skincolor-lock "$CASE" "$twin" >/dev/null
 }
 
@@ -176,6 +176,55 @@ new_case batch; head -c 3000000 /dev/zero | tr '\0' 'x' >"$CASE/pack.txt"
 row "a batch file of one overlong line" 2 "'pack.txt' line 1: longer than 1024 bytes: 'xxxx" "" -- --batch pack.txt --skin skin
 [ "$(wc -l <"$WORK/err")" -eq 1 ] && [ "$(wc -c <"$WORK/err")" -lt 400 ]
 check "the overlong line is shown cut, on one line" $?
+
+# Installing into a Corvane skin folder, "corvane", and activating there.
+installed_of() {
+    printf '%s\n' "corvane/Imagez/message-window-$1.bmp" "corvane/Imagez/icons-$1.bmp" "corvane/Color/$1.xml" \
+        "corvane/$1.bat" | paste -sd '|'
+}
+corvane_skin() { mkdir -p "$CASE/corvane/Color" && echo "its own colors" >"$CASE/corvane/Color/files.xml"; }
+new_case install; corvane_skin
+row "installed and activated" 0 "" "$(ok_outputs I)|$(installed_of I)|corvane/Imagez/|corvane/Color/files.xml|corvane/Color/files-original.xml" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate
+new_case install; mkdir "$CASE/corvane"; echo "not a folder" >"$CASE/corvane/Imagez"
+row "Imagez is a file" 1 "'corvane/Imagez': is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
+new_case install; mkdir -p "$CASE/corvane/Color/files.xml"
+row "a folder in files.xml's place" 1 "'corvane/Color/files.xml': could not be written (a folder is in its place)" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate
+new_case install; corvane_skin; how=$(make_read_only "$CASE/corvane/Color/files.xml")
+# Moved last: every move before it is undone, and the folder made for the
+# bitmaps goes again.
+row "read-only files.xml ($how)" 1 "'corvane/Color/files.xml': " "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate
+undo_read_only "$CASE/corvane/Color/files.xml"
+new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
+row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane
+undo_read_only "$CASE/corvane"
+new_case install
+row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
+row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
+    "${colors[@]}" --title I --skin skin --install skin
+row "--activate without --install" 2 "--activate: needs --install SKIN" "" -- "${colors[@]}" --title I --skin skin --activate
+
+# The command line's conventions.
+new_case conventions; echo "Lone: 1,2,3 4,5,6" >"$CASE/pack.txt"
+row "a mistyped option" 2 "'--titel': unknown option; did you mean --title?" "" -- --titel T --fore 1,2,3 --back 4,5,6 --skin skin
+row "a dry run writes nothing" 0 "" "" -- -n "${colors[@]}" --title D --skin skin
+[ "$(wc -l <"$WORK/out")" -eq 5 ] && grep -q "^would write 'skin/icons-D.bmp' (20118 bytes)" "$WORK/out"
+check "the dry run names each file once" $?
+row "quiet" 0 "" "$(ok_outputs Q)" -- -q "${colors[@]}" --title=Q --skin=skin
+[ ! -s "$WORK/out" ]
+check "quiet prints nothing" $?
+row "--batch - with nothing on standard input" 2 "standard input: names no skin" "" -- --batch - --skin skin
+row "a lone pack file" 0 "" "$(ok_outputs Lone)" -- --skin skin pack.txt
+row "a lone word that is no file" 2 "'Lone': unexpected argument" "" -- --skin skin Lone
+if [ "$mode" = native ]; then
+    echo "Piped: 9,8,7 6,5,4" >"$WORK/piped.txt"
+    stdin=$WORK/piped.txt
+    row "--batch - reads standard input" 0 "" "$(ok_outputs Piped)" -- --batch - --skin skin
+    stdin=
+fi
 
 # Folder and name joined by one rule for the checks and the writer.
 if [ "$mode" = native ]; then

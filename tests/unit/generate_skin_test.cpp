@@ -180,6 +180,9 @@ TEST(PathInFolder, OneSeparatorBetweenFolderAndName)
 #ifdef _WIN32
         {"skin\\", "skin\\x.bmp"},
         {"C:\\", "C:\\x.bmp"},
+        {"C:\\skins\\blue", "C:\\skins\\blue\\x.bmp"},
+        {"C:/skins\\blue", "C:/skins\\blue\\x.bmp"},
+        {"C:\\skins/blue", "C:\\skins/blue/x.bmp"},
 #else
         {"sk\\", "sk\\/x.bmp"}, // a folder whose name ends in a backslash
 #endif
