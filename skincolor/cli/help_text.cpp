@@ -5,9 +5,16 @@
 
 namespace {
 
+#ifdef _WIN32
+#define HELP_ALIASES " (also /? and -?)"
+#else
+#define HELP_ALIASES ""
+#endif
+
 const char* const helpLines[] = {
-    "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR]",
-    "       skincolor-cli --batch FILE [--skin DIR]",
+    "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR] [OPTIONS]",
+    "       skincolor-cli --batch FILE [--skin DIR] [OPTIONS]",
+    "       skincolor-cli FILE         (the same as --batch FILE)",
     "",
     "Recolors a Corvane skin: from the templates message-base.bmp and icons.bmp",
     "in the skin folder it writes, beside them, the same five files as the",
@@ -26,9 +33,19 @@ const char* const helpLines[] = {
     "                 CONIN$, CONOUT$)",
     "  --skin DIR     the skin folder (default: the current directory)",
     "  --batch FILE   one skin a line, all written in one run (FILE is read from",
-    "                 the current directory, not from DIR)",
-    "  --help         this text",
+    "                 the current directory, not from DIR; - is standard input)",
+    "  --install SKIN also places each skin into the Corvane skin folder SKIN:",
+    "                 Imagez\\message-window-TITLE.bmp, Imagez\\icons-TITLE.bmp,",
+    "                 Color\\TITLE.xml and TITLE.bat (Imagez and Color made if missing)",
+    "  --activate     with --install: makes the skin (of a batch, the last) the",
+    "                 skin's active colors by replacing Color\\files.xml; the first",
+    "                 files.xml replaced is kept as Color\\files-original.xml",
+    "  -q, --quiet    prints nothing when all goes well",
+    "  -n, --dry-run  checks everything and lists what would be written; writes nothing",
+    "  -h, --help     this text" HELP_ALIASES,
     "  --version      the version",
+    "",
+    "Every option with a value also takes it as --OPTION=VALUE; -- ends the options.",
     "",
     "Batch file: one skin a line, the title, a colon, the fore and the back color:",
     "  # comment lines begin with #; blank lines are skipped",
@@ -38,8 +55,9 @@ const char* const helpLines[] = {
     "Nothing is written unless every argument, every line of the batch file and",
     "both templates pass their checks. Each skin is made in a hidden folder inside",
     "the skin folder, checked, then moved into place whole; one that cannot be",
-    "written leaves the earlier files as they were and ends the run. Runs on one",
-    "skin folder take turns. Problems go to standard error, one line each.",
+    "written leaves the earlier files as they were and ends the run; so does one",
+    "that cannot be installed whole. Runs on one skin folder take turns. Problems",
+    "go to standard error, one line each.",
     "",
     "Exit codes: 0 done, 1 a skin (or standard output) could not be written,",
     "2 bad usage or input.",
