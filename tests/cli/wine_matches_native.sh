@@ -11,8 +11,8 @@ require_native_build skincolor-cli "$native"
 
 # The messages of one run with the names of its two folders replaced by
 # SKIN and LISTS, and the line ends of the Windows console made plain. On
-# Windows a path given with backslashes is shown with backslashes
-# throughout: they count as the native program's slashes.
+# Windows a folder given with backslashes is joined to its files with
+# backslashes: they count as the native program's slashes.
 normalized() { # file, skin folder and lists folder as the program saw them, side
     tr -d '\r' <"$1" | SKIN=$2 LISTS=$3 SIDE=$4 awk '
         function replace(line, name, by,   i) {
@@ -22,8 +22,10 @@ normalized() { # file, skin folder and lists folder as the program saw them, sid
         }
         {
             line = replace(replace($0, ENVIRON["SKIN"], "SKIN"), ENVIRON["LISTS"], "LISTS")
-            if (ENVIRON["SIDE"] == "wine")
-                gsub(/\\/, "/", line)
+            if (ENVIRON["SIDE"] == "wine") {
+                line = replace(replace(line, "SKIN\\", "SKIN/"), "LISTS\\", "LISTS/")
+                line = replace(replace(line, "/Imagez\\", "/Imagez/"), "/Color\\", "/Color/")
+            }
             print line
         }'
 }
