@@ -102,6 +102,11 @@ void dropByteOrderMark(std::string& firstLine)
 
 } // namespace
 
+std::string shownBatchName(const std::string& name)
+{
+    return name == "-" ? std::string("standard input") : quoted(name);
+}
+
 BatchFile readBatchFile(const std::string& name, std::istream& in)
 {
     BatchFile batch;
@@ -113,8 +118,7 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         else
             ++unlisted;
     };
-    // "-" is standard input, as --batch - reads it.
-    const std::string shownName = name == "-" ? std::string("standard input") : quoted(name);
+    const std::string shownName = shownBatchName(name);
     std::map<std::string, size_t> lineOfTitle;
     std::string line;
     bool cut = false;

@@ -24,10 +24,14 @@ struct BatchFile {
 
 // Checks every line, reading one at a time: a line longer than 1,024 bytes
 // is a problem, shown cut. `name` is the file's name as the user gave it,
-// for the messages ("-" for standard input). A title given twice (letter case aside, as the file
-// system compares names: see caseFoldedName) is a problem too: the second
-// skin would overwrite the first.
+// for the messages ("-" for standard input). A title given twice (letter
+// case aside, as the file system compares names: see caseFoldedName) is a
+// problem too: the second skin would overwrite the first.
 BatchFile readBatchFile(const std::string& name, std::istream& in);
+
+// A batch file's name as messages show it: quoted, or "standard input"
+// for "-".
+std::string shownBatchName(const std::string& name);
 
 // The same for a text in memory.
 BatchFile parseBatchFile(const std::string& name, const std::string& text);

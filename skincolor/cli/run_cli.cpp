@@ -17,14 +17,28 @@
 
 namespace {
 
-bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
-                  std::ostream& err);
-
 // Takes whatever is put out and keeps none of it (for --quiet).
 class Discard : public std::streambuf {
 protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
+
+// The skins of a batch read whole, or its problems on `err`.
+bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
+                  std::ostream& err)
+{
+    const std::string shown = shownBatchName(path);
+    if (batch.readError) {
+        report(err, shown + ": cannot be read");
+        return false;
+    }
+    for (const std::string& problem : batch.problems)
+        report(err, problem);
+    if (batch.problems.empty() && batch.skins.empty())
+        report(err, shown + ": names no skin");
+    skins = batch.skins;
+    return batch.problems.empty() && !batch.skins.empty();
+}
 
 // The batch file, checked line by line; false when it cannot be used.
 bool readBatch(const std::string& path, std::istream& in, std::vector<SkinRequest>& skins, std::ostream& err)
@@ -46,22 +60,6 @@ bool readBatch(const std::string& path, std::istream& in, std::vector<SkinReques
         return false;
     }
     return checkedBatch(readBatchFile(path, file), path, skins, err);
-}
-
-bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
-                  std::ostream& err)
-{
-    const std::string shown = path == "-" ? std::string("standard input") : quoted(path);
-    if (batch.readError) {
-        report(err, shown + ": cannot be read");
-        return false;
-    }
-    for (const std::string& problem : batch.problems)
-        report(err, problem);
-    if (batch.problems.empty() && batch.skins.empty())
-        report(err, shown + ": names no skin");
-    skins = batch.skins;
-    return batch.problems.empty() && !batch.skins.empty();
 }
 
 // The skins to write and a skin folder that can be looked into.
