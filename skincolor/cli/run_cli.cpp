@@ -98,6 +98,16 @@ bool collectFolders(const CliArguments& arguments, std::istream& in, std::vector
     return arguments.installFolder.empty() || checkInstallFolder(arguments.skinFolder, arguments.installFolder, err);
 }
 
+// Whether folder `a` comes before folder `b` in the order in which runs
+// lock folders: by device and index, the same for every name of a folder.
+bool locksFirst(const std::string& a, const std::string& b)
+{
+    FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
+    fileIdentity(a, first);
+    fileIdentity(b.empty() ? std::string(".") : b, second);
+    return first.device != second.device ? first.device < second.device : first.index < second.index;
+}
+
 // Every skin in turn, each moved into the skin folder whole; the first that
 // cannot be written ends the run.
 int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
@@ -106,10 +116,19 @@ int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& sk
     const std::string& folder = arguments.skinFolder;
     const bool installing = !arguments.installFolder.empty();
     Staging staging;
-    if (!openStaging(folder, staging, err))
-        return exitOutputFailed;
     Staging installStaging;
-    if (installing && !openStaging(arguments.installFolder, installStaging, err)) {
+    // Two folders are locked in one order, whatever the arguments, so that
+    // two runs that name them the other way round cannot wait for each
+    // other.
+    const bool installFirst = installing && locksFirst(arguments.installFolder, folder);
+    if (installFirst && !openStaging(arguments.installFolder, installStaging, err))
+        return exitOutputFailed;
+    if (!openStaging(folder, staging, err)) {
+        if (installFirst)
+            closeStaging(installStaging);
+        return exitOutputFailed;
+    }
+    if (installing && !installFirst && !openStaging(arguments.installFolder, installStaging, err)) {
         closeStaging(staging);
         return exitOutputFailed;
     }
