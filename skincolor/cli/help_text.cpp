@@ -5,10 +5,11 @@
 
 namespace {
 
+// The Windows build takes the system's own words for the help too.
 #ifdef _WIN32
-#define HELP_ALIASES " (also /? and -?)"
+const char helpOptionLine[] = "  -h, --help     this text (also /? and -?)";
 #else
-#define HELP_ALIASES ""
+const char helpOptionLine[] = "  -h, --help     this text";
 #endif
 
 const char* const helpLines[] = {
@@ -42,7 +43,7 @@ const char* const helpLines[] = {
     "                 files.xml replaced is kept as Color\\files-original.xml",
     "  -q, --quiet    prints nothing when all goes well",
     "  -n, --dry-run  checks everything and lists what would be written; writes nothing",
-    "  -h, --help     this text" HELP_ALIASES,
+    helpOptionLine,
     "  --version      the version",
     "",
     "Every option with a value also takes it as --OPTION=VALUE; -- ends the options.",
