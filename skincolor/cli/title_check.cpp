@@ -4,20 +4,6 @@
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
-namespace {
-
-bool isConsoleName(const std::string& title)
-{
-    const std::string base = deviceNameBase(title);
-    for (const char* console : consoleNames) {
-        if (base == console)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 std::string titleProblem(const std::string& title)
 {
     if (title.empty())

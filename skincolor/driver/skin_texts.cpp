@@ -36,8 +36,8 @@ std::string percentDoubled(const std::string& text)
     return doubled;
 }
 
-} // namespace
-
+// The part of a title that Windows compares with its device names: what
+// stands before any dot, without trailing spaces, in ASCII upper case.
 std::string deviceNameBase(const std::string& title)
 {
     std::string base = title.substr(0, title.find('.'));
@@ -50,15 +50,29 @@ std::string deviceNameBase(const std::string& title)
     return base;
 }
 
-bool isDeviceName(const std::string& title)
+template <size_t count>
+bool deviceBaseIsOneOf(const std::string& title, const char* const (&names)[count])
 {
     const std::string base = deviceNameBase(title);
-    for (const char* device : deviceNames) {
-        if (base == device)
+    for (const char* name : names) {
+        if (base == name)
             return true;
     }
     return false;
 }
+
+} // namespace
+
+bool isDeviceName(const std::string& title)
+{
+    return deviceBaseIsOneOf(title, deviceNames);
+}
+
+bool isConsoleName(const std::string& title)
+{
+    return deviceBaseIsOneOf(title, consoleNames);
+}
+
 
 bool isPlainFileNameComponent(const std::string& title)
 {

@@ -11,12 +11,13 @@
 // title writes none of the titled outputs.
 bool isPlainFileNameComponent(const std::string& title);
 
-// The part of a title that Windows compares with its device names: what
-// stands before any dot, without trailing spaces, in ASCII upper case.
-std::string deviceNameBase(const std::string& title);
-
 // True for the device names of the rule above.
 bool isDeviceName(const std::string& title);
+
+// True for the console names CONIN$ and CONOUT$, compared as the device
+// names are. The dialog writes such titles as it always has; the command
+// line refuses them.
+bool isConsoleName(const std::string& title);
 
 // "cd Color", a copy of the quoted title + ".xml" onto files.xml (every % of
 // the title doubled, so the command interpreter takes it literally), "exit";
