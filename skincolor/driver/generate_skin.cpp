@@ -1,14 +1,11 @@
 #include "driver/generate_skin.h"
 
-#include "driver/composite.h"
 #include "driver/folder_path.h"
-#include "driver/icon_mask.h"
 #include "driver/skin_files.h"
+#include "driver/skin_steps.h"
 #include "driver/skin_texts.h"
-#include "paint/icon_tile.h"
 #include "paint/message_window.h"
 #include "paint/palette.h"
-#include "paint/pixel_writer.h"
 
 #include <fstream>
 #include <utility>
@@ -29,17 +26,6 @@ void openForWriting(std::ofstream& file, const std::string& path, bool allowed)
         file.setstate(std::ios::failbit);
 }
 
-// Copies the first `count` bytes of the template (at most the message
-// window's copy, the longer one). What a missing or short template cannot
-// supply is written as zero bytes, so the painted pixels after the copy keep
-// their offsets.
-void copyHeader(std::ifstream& from, std::ofstream& to, int count)
-{
-    char buffer[messageHeaderCopy] = {};
-    from.read(buffer, count);
-    to.write(buffer, count);
-}
-
 } // namespace
 
 void generateSkinIn(const std::string& folder,
@@ -55,7 +41,7 @@ void generateSkinIn(const std::string& folder,
     std::ofstream messageWindow;
     openForWriting(messageWindow, pathInFolder(folder, messageWindowName(title)), titleAllowed);
     std::ifstream messageBase(pathInFolder(folder, messageBaseName), std::ios::binary);
-    copyHeader(messageBase, messageWindow, messageHeaderCopy);
+    copyTemplateHead(messageBase, messageWindow, messageHeaderCopy);
     paintMessageWindow(messageWindow, palette);
 
     // Background strip: seven tiles with a key color row between them.
@@ -63,12 +49,8 @@ void generateSkinIn(const std::string& folder,
         std::ofstream strip;
         openForWriting(strip, pathInFolder(folder, iconStripName), true);
         std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
-        copyHeader(icons, strip, iconsHeaderCopy);
-        for (int tile = 0; tile < tileCount; ++tile) {
-            paintIconTile(strip, palette.fore, palette.back);
-            if (tile + 1 < tileCount)
-                putRawPixels(strip, palette.keyColor, separatorPixels);
-        }
+        copyTemplateHead(icons, strip, iconsHeaderCopy);
+        paintIconStrip(strip, palette);
         strip.close();
         icons.close();
     }
@@ -90,8 +72,7 @@ void generateSkinIn(const std::string& folder,
     std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
     std::ofstream iconBar;
     openForWriting(iconBar, pathInFolder(folder, iconBarName(title)), titleAllowed);
-    for (const MaskRun& run : iconMaskRuns)
-        compositeRun(iconBar, background, icons, run.backgroundCount, run.iconCount);
+    composeIconBar(iconBar, background, icons);
 
     messageWindow.close();
     messageBase.close();

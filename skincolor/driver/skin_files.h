@@ -47,22 +47,72 @@ constexpr char iconsTemplateName[] = "icons.bmp";
 
 // The outputs, in the order the generator writes them. The strip carries no
 // title: every run rewrites it.
+enum class Output { messageWindow, iconStrip, batchFile, xmlFragment, iconBar };
+constexpr int outputCount = 5;
+constexpr char iconStripName[] = "required-background.bmp";
+
+// Which template's header a bitmap output begins with. The strip's can be
+// told through the icon bar: compositing copies the strip's first 54 bytes
+// into the bar, so a bar that begins with the icons' header shows that the
+// strip does too.
+enum class CopiedHeader { none, messageBase, icons, iconsThroughIconBar };
+
+// Where an output goes in a Corvane skin folder: its bitmaps in Imagez, its
+// color files in Color, the batch file beside them. The strip is only a step
+// on the way to the icon bar and goes nowhere.
+enum class SkinPlace { none, imagez, color, root };
+
+struct OutputFile {
+    Output output;
+    const char* prefix; // the name is prefix + title + suffix; the strip's is its prefix alone
+    const char* suffix;
+    bool titled;
+    int fixedSize;      // a bitmap's size; 0 for a text file, whose size follows from the title
+    CopiedHeader header;
+    SkinPlace place;
+};
+
+constexpr OutputFile outputFiles[outputCount] = {
+    {Output::messageWindow, "message-window-", ".bmp", true, messageWindowSize, CopiedHeader::messageBase, SkinPlace::imagez},
+    {Output::iconStrip, iconStripName, "", false, iconStripSize, CopiedHeader::iconsThroughIconBar, SkinPlace::none},
+    {Output::batchFile, "", ".bat", true, 0, CopiedHeader::none, SkinPlace::root},
+    {Output::xmlFragment, "", ".xml", true, 0, CopiedHeader::none, SkinPlace::color},
+    {Output::iconBar, "icons-", ".bmp", true, iconStripSize, CopiedHeader::icons, SkinPlace::imagez},
+};
+
+// The order in which a skin's outputs reach their places: what the XML
+// fragment names before the fragment, and the fragment before the batch
+// file that makes it the active one.
+constexpr Output publishingOrder[outputCount] = {
+    Output::messageWindow, Output::iconBar, Output::iconStrip, Output::xmlFragment, Output::batchFile,
+};
+
+constexpr const OutputFile& outputFile(Output output)
+{
+    return outputFiles[static_cast<int>(output)];
+}
+
+inline std::string outputName(Output output, const std::string& title)
+{
+    const OutputFile& file = outputFile(output);
+    return file.titled ? file.prefix + title + file.suffix : std::string(file.prefix);
+}
+
 inline std::string messageWindowName(const std::string& title)
 {
-    return "message-window-" + title + ".bmp";
+    return outputName(Output::messageWindow, title);
 }
-constexpr char iconStripName[] = "required-background.bmp";
 inline std::string batchFileName(const std::string& title)
 {
-    return title + ".bat";
+    return outputName(Output::batchFile, title);
 }
 inline std::string xmlFileName(const std::string& title)
 {
-    return title + ".xml";
+    return outputName(Output::xmlFragment, title);
 }
 inline std::string iconBarName(const std::string& title)
 {
-    return "icons-" + title + ".bmp";
+    return outputName(Output::iconBar, title);
 }
 
 // Names Windows takes as devices whatever follows the first dot: "CON.bat"

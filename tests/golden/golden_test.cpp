@@ -1,6 +1,7 @@
 // Every pinned case, generated in-process: natively, in the sanitizer build
 // and in the Windows build under Wine, each output must be the pinned bytes.
 #include "driver/generate_skin.h"
+#include "driver/make_skin.h"
 #include "support/golden.h"
 #include "support/sha256.h"
 #include "support/temp_folder.h"
@@ -47,6 +48,41 @@ TEST_F(Golden, EveryCaseWritesItsPinnedBytes)
             const bool written = fileExists(path);
             EXPECT_EQ("", compareWithGolden(pinned, name, written, written ? readFile(path) : std::string()))
                 << goldenChangeNote;
+        }
+    }
+}
+
+// The outputs in the order of goldenOutputs.
+const Output goldenOrder[5] = {Output::messageWindow, Output::iconStrip, Output::iconBar, Output::batchFile,
+                               Output::xmlFragment};
+
+// The in-memory generator gives the same bytes from the same templates:
+// every output the pinned case writes is the pinned one, and the dialog's
+// driver, run beside it, writes the same bytes file for file.
+TEST_F(Golden, EveryCaseMadeInMemoryIsTheDriversBytes)
+{
+    ASSERT_EQ(5 * tables.cases.size(), tables.digests.size());
+    for (size_t i = 0; i < tables.cases.size(); ++i) {
+        const GoldenCase& c = tables.cases[i];
+        TempFolder folder;
+        writeGoldenTemplates(c, folder.path());
+        const auto templateBytes = [&](const char* name) {
+            return fileExists(folder.file(name)) ? readFile(folder.file(name)) : std::string();
+        };
+        const std::string messageBase = templateBytes(messageBaseName);
+        const std::string icons = templateBytes(iconsTemplateName);
+        const SkinFiles made = makeSkin(takeTemplates(messageBase.data(), messageBase.size(), icons.data(), icons.size()),
+                                        SkinRequest{c.title, c.fore, c.back});
+        generateSkinIn(folder.path(), c.fore.red, c.fore.green, c.fore.blue, c.back.red, c.back.green, c.back.blue,
+                       c.title);
+        for (size_t k = 0; k < 5; ++k) {
+            const GoldenDigest& pinned = tables.digests[5 * i + k];
+            const std::string name = goldenFileName(pinned.output, c.title);
+            const std::string& bytes = skinFile(made, goldenOrder[k]);
+            if (!pinned.present)
+                continue; // a title no file may carry: the bytes are made, the caller names nothing
+            EXPECT_EQ("", compareWithGolden(pinned, name, true, bytes)) << "made in memory. " << goldenChangeNote;
+            EXPECT_TRUE(bytes == readFile(folder.file(name))) << c.name << ": " << name;
         }
     }
 }

@@ -1,0 +1,80 @@
+#include "driver/generate_skin.h"
+#include "driver/make_skin.h"
+#include "driver/memory_streams.h"
+#include "support/temp_folder.h"
+#include "support/templates.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct TemplateCase {
+    const char* name;
+    std::string messageBase; // as the file holds it; empty for a missing one
+    std::string icons;
+};
+
+// Templates whole, cut short, missing and longer than what is used: made in
+// memory, each skin is what the dialog's driver writes from the same files.
+TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
+{
+    const std::string base = messageBaseTemplate(3);
+    const std::string icons = iconsTemplate(4, true);
+    const TemplateCase cases[] = {
+        {"whole", base, icons},
+        {"short", base.substr(0, 100), icons.substr(0, 1000)},
+        {"headers only", base.substr(0, 54), icons.substr(0, 54)},
+        {"cut inside a unit", base.substr(0, 669), icons.substr(0, 20117)},
+        {"missing", "", ""},
+        {"longer", base + std::string(5000, '\x7f'), icons + std::string(3000, '\x01')},
+    };
+    const SkinRequest request{"Blue & Gold", Rgb{40, 110, 220}, Rgb{240, 170, 30}};
+    for (const TemplateCase& c : cases) {
+        const SkinFiles made =
+            makeSkin(takeTemplates(c.messageBase.data(), c.messageBase.size(), c.icons.data(), c.icons.size()), request);
+        TempFolder folder;
+        if (!c.messageBase.empty())
+            writeFile(folder.file(messageBaseName), c.messageBase);
+        if (!c.icons.empty())
+            writeFile(folder.file(iconsTemplateName), c.icons);
+        generateSkinIn(folder.path(), 40, 110, 220, 240, 170, 30, request.title);
+        for (const OutputFile& file : outputFiles) {
+            const std::string name = outputName(file.output, request.title);
+            EXPECT_TRUE(skinFile(made, file.output) == readFile(folder.file(name))) << c.name << ": " << name;
+            if (file.fixedSize != 0) {
+                EXPECT_EQ(static_cast<size_t>(file.fixedSize), skinFile(made, file.output).size()) << c.name;
+            }
+        }
+    }
+}
+
+// Only what the painters use is kept of a template, however long it is.
+TEST(MakeSkin, KeepsOnlyTheBytesItUses)
+{
+    const std::string base(100000, 'b');
+    const std::string icons(50000, 'i');
+    const SkinTemplates kept = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
+    EXPECT_EQ(static_cast<size_t>(messageHeaderCopy), kept.messageHead.size());
+    EXPECT_EQ(static_cast<size_t>(iconStripSize), kept.icons.size());
+}
+
+// A buffer sized for fewer bytes than come grows and keeps them all; one
+// sized for more holds only what was put.
+TEST(MemoryOutput, HoldsExactlyWhatWasPut)
+{
+    for (size_t expected : {size_t(0), size_t(1), size_t(7), size_t(20000)}) {
+        std::string bytes;
+        {
+            MemoryOutput buffer(bytes, expected);
+            std::ostream out(&buffer);
+            for (int i = 0; i < 1000; ++i)
+                out << static_cast<char>('a' + i % 26) << "0123456789";
+        }
+        ASSERT_EQ(11000u, bytes.size()) << expected;
+        EXPECT_EQ("k0123456789", bytes.substr(11 * 10, 11)) << expected;
+    }
+}
+
+} // namespace
