@@ -31,20 +31,10 @@ var createSkincolor = (function () {
   }
 
   function skincolorInterface(module) {
-    var FS = module.FS;
-    var folder = "/skin";
-    var sample = "/sample-skin";
-    FS.mkdir(folder);
-
-    function emptyFolder() {
-      FS.readdir(folder).forEach(function (name) {
-        if (name !== "." && name !== "..") FS.unlink(folder + "/" + name);
-      });
-    }
-
     // Calls one of the glue's functions with strings and one byte string
     // (the title, which may hold any byte, so it goes with its length).
-    function call(name, strings, bytes) {
+    // Numbers, when given, come last.
+    function call(name, strings, bytes, numbers) {
       var pointer = bytes ? module._malloc(bytes.length + 1) : 0;
       if (bytes) module.HEAPU8.set(bytes, pointer);
       var types = strings.map(function () { return "string"; });
@@ -53,6 +43,10 @@ var createSkincolor = (function () {
         types.push("number", "number");
         values.push(pointer, bytes.length);
       }
+      (numbers || []).forEach(function (n) {
+        types.push("number");
+        values.push(n);
+      });
       var text = module.ccall(name, "string", types, values);
       if (bytes) module._free(pointer);
       return text;
@@ -67,11 +61,37 @@ var createSkincolor = (function () {
       return Array.isArray(color) ? color.join(",") : String(color);
     }
 
-    var templateNames = lines(call("skincolorTemplateNames", []));
+    // The most the core uses of a template: the icons' whole strip (the
+    // message base's header copy is shorter). Only that much of a chosen
+    // file is handed over, with its size, however large the file.
+    var usedBytes = 20118;
 
-    // Puts the template into the folder: the given bytes, or the sample skin's.
-    function putTemplate(bytes, name) {
-      FS.writeFile(folder + "/" + name, bytes == null ? FS.readFile(sample + "/" + name) : bytes);
+    // What was last handed over in each place (0 the message base, 1 the
+    // icons): its used bytes and its size, or null for the sample skin. The
+    // same again, even in another array, is not handed over again.
+    var chosen = [undefined, undefined];
+
+    function sameTemplate(last, bytes) {
+      if (last === undefined) return false;
+      if (last === null || bytes == null) return last === null && bytes == null;
+      if (last.size !== bytes.length || last.used.length !== Math.min(bytes.length, usedBytes)) return false;
+      for (var i = 0; i < last.used.length; i++) if (last.used[i] !== bytes[i]) return false;
+      return true;
+    }
+
+    function choose(which, bytes) {
+      if (sameTemplate(chosen[which], bytes)) return;
+      if (bytes == null) {
+        module.ccall("skincolorChooseTemplate", "string", ["number", "number", "number", "number"], [which, 0, 0, 0]);
+      } else {
+        var used = bytes.subarray(0, usedBytes);
+        var pointer = module._malloc(used.length + 1);
+        module.HEAPU8.set(used, pointer);
+        module.ccall("skincolorChooseTemplate", "string", ["number", "number", "number", "number"],
+                     [which, pointer, used.length, bytes.length]);
+        module._free(pointer);
+      }
+      chosen[which] = bytes == null ? null : { used: bytes.slice(0, usedBytes), size: bytes.length };
     }
 
     // Arguments of the wrong kind are the calling code's fault, not the
@@ -84,18 +104,18 @@ var createSkincolor = (function () {
       requireKind(messageBase == null || messageBase instanceof Uint8Array, "messageBase must be a Uint8Array or null");
       requireKind(icons == null || icons instanceof Uint8Array, "icons must be a Uint8Array or null");
       requireKind(typeof title === "string", "the title must be a string");
+      choose(0, messageBase);
+      choose(1, icons);
       var titleBytes = new TextEncoder().encode(title);
-      emptyFolder();
-      putTemplate(messageBase, templateNames[0]);
-      putTemplate(icons, templateNames[1]);
-      var problems = lines(call("skincolorGenerate", [folder, colorText(fore), colorText(back)], titleBytes));
+      var problems = lines(call("skincolorGenerate", [colorText(fore), colorText(back)], titleBytes));
       var files = {};
       if (problems.length === 0) {
-        lines(call("skincolorOutputNames", [], titleBytes)).forEach(function (name) {
-          files[name] = FS.readFile(folder + "/" + name);
-        });
+        for (var i = 0; i < 5; i++) {
+          var name = call("skincolorOutputName", [], titleBytes, [i]);
+          var start = module._skincolorOutputBytes(i);
+          files[name] = module.HEAPU8.slice(start, start + module._skincolorOutputSize(i));
+        }
       }
-      emptyFolder();
       return { files: files, problems: problems };
     }
 
