@@ -1,16 +1,32 @@
-/* The floor of the whole-run benchmarks: a plain C program that writes a
- * set of files it already holds in memory, each with one write call. What a
- * run of skincolor-cli costs beyond this is the generator's own work.
+/* The floor of the whole-run benchmarks: a plain C program that replaces a
+ * set of files it already holds in memory as safely as skincolor-cli must:
+ * each is written with one write call to a temporary file beside its place
+ * and then renamed over the old one, so a reader sees the old file or the
+ * new one, never a part. What a run of skincolor-cli costs beyond this is
+ * the generator's own work and its checks.
  *
  *   floor_writer PACK FOLDER
  *
  * PACK holds the files, all read with one call before anything is written:
  * a list of lines "SIZE NAME", an empty line, then the bytes of the files
- * in the list's order. Each file is created in FOLDER (a name may come
- * twice: it is written again, as the generator rewrites its strip). */
+ * in the list's order. Each file replaces its name in FOLDER (a name may
+ * come twice: it is replaced again, as the generator rewrites its strip). */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+/* Renames `from` over `to` in one step, replacing what stands there. */
+static int replaceFile(const char* from, const char* to)
+{
+#ifdef _WIN32
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
+#else
+    return rename(from, to);
+#endif
+}
 
 static int fail(const char* what, const char* name)
 {
@@ -45,6 +61,7 @@ int main(int argc, char** argv)
     const char* packEnd = pack + packSize;
 
     char path[4096];
+    char temporary[4096 + 8];
     for (char* line = pack; line <= listEnd;) {
         char* lineEnd = strchr(line, '\n');
         *lineEnd = '\0';
@@ -56,12 +73,15 @@ int main(int argc, char** argv)
         if (snprintf(path, sizeof path, "%s/%s", folder, name) >= (int)sizeof path)
             return fail("name too long", name);
 
-        FILE* out = fopen(path, "wb");
+        snprintf(temporary, sizeof temporary, "%s.new", path);
+        FILE* out = fopen(temporary, "wb");
         if (!out)
-            return fail("cannot be created", path);
+            return fail("cannot be created", temporary);
         setvbuf(out, NULL, _IONBF, 0); /* the one fwrite is the one write */
         if (fwrite(bytes, 1, size, out) != size || fclose(out) != 0)
-            return fail("cannot be written", path);
+            return fail("cannot be written", temporary);
+        if (replaceFile(temporary, path) != 0)
+            return fail("cannot be renamed into place", path);
         bytes += size;
         line = lineEnd + 1;
     }

@@ -31,4 +31,4 @@ mapfile -t outputs < <(skin_outputs Ocean)
 make_pack "$work/pack" "$work/reference" "${outputs[@]}"
 run_pairs "$work" "$pairs"
 
-echo "a whole run of one skin (target: at most 1.5 times the floor), $(report "$work" "$pairs" skincolor-cli floor_writer)"
+echo "a whole run of one skin (target: at most 1.1 times the floor, which replaces each file through a temporary one), $(report "$work" "$pairs" skincolor-cli floor_writer)"

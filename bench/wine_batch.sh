@@ -42,4 +42,4 @@ run_cli "$work/reference" >/dev/null
 make_pack "$work/pack" "$work/reference" "${outputs[@]}"
 run_pairs "$work" "$pairs"
 
-echo "a batch of $skins skins under Wine, $(report "$work" "$pairs" skincolor-cli.exe floor_writer.exe)"
+echo "a batch of $skins skins under Wine (target: at most 1.2 times the floor), $(report "$work" "$pairs" skincolor-cli.exe floor_writer.exe)"
