@@ -1,9 +1,9 @@
 #include "cli/arguments.h"
 
-#include "cli/color_argument.h"
+#include "checks/color_argument.h"
 #include "cli/option_suggestion.h"
-#include "cli/quoted.h"
-#include "cli/title_check.h"
+#include "checks/quoted.h"
+#include "checks/title_check.h"
 
 #include <set>
 

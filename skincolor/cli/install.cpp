@@ -1,9 +1,9 @@
 #include "cli/install.h"
 
-#include "cli/expected_outputs.h"
-#include "cli/file_system.h"
+#include "checks/expected_outputs.h"
+#include "platform/file_system.h"
 #include "cli/output_checks.h"
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 #include "cli/report.h"
 #include "cli/run_cli.h"
 #include "driver/folder_path.h"

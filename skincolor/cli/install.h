@@ -11,7 +11,7 @@
 #pragma once
 
 #include "cli/moves.h"
-#include "cli/skin_request.h"
+#include "driver/skin_request.h"
 #include "cli/staging.h"
 
 #include <cstdint>

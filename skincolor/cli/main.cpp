@@ -1,5 +1,5 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
-#include "cli/console.h"
+#include "platform/console.h"
 #include "cli/run_cli.h"
 
 #include <iostream>

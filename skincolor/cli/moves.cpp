@@ -1,7 +1,7 @@
 #include "cli/moves.h"
 
-#include "cli/file_system.h"
-#include "cli/quoted.h"
+#include "platform/file_system.h"
+#include "checks/quoted.h"
 #include "cli/report.h"
 #include "driver/folder_path.h"
 

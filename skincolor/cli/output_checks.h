@@ -2,8 +2,8 @@
 // the whole run before anything is written.
 #pragma once
 
-#include "cli/file_system.h"
-#include "cli/skin_request.h"
+#include "platform/file_system.h"
+#include "driver/skin_request.h"
 
 #include <ostream>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "cli/install.h"
 #include "cli/output_checks.h"
-#include "cli/skin_request.h"
+#include "driver/skin_request.h"
 #include "cli/staging.h"
 
 #include <ostream>

@@ -1,8 +1,8 @@
 #include "cli/staging.h"
 
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 #include "cli/report.h"
-#include "cli/template_check.h"
+#include "checks/template_check.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 

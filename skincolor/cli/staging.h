@@ -9,7 +9,7 @@
 // the next run removes.
 #pragma once
 
-#include "cli/file_system.h"
+#include "platform/file_system.h"
 
 #include <ostream>
 #include <string>

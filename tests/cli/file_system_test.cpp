@@ -1,7 +1,7 @@
 // The file system calls beyond standard streams, on the system at hand
 // (natively, and the Windows ones under Wine).
-#include "cli/file_system.h"
-#include "cli/quoted.h"
+#include "platform/file_system.h"
+#include "checks/quoted.h"
 
 #include "support/short_name.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 // The file system operations on Windows, through the ANSI entry points:
 // paths are bytes in the ANSI code page, as the standard streams take them.
-#include "cli/file_system.h"
+#include "platform/file_system.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "cli/title_check.h"
+#include "checks/title_check.h"
 
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 

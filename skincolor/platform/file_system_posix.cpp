@@ -1,5 +1,5 @@
 // The file system operations on POSIX systems.
-#include "cli/file_system.h"
+#include "platform/file_system.h"
 
 #include <cerrno>
 #include <climits>
