@@ -80,7 +80,7 @@ bool copyFile(const std::string& from, const std::string& to, std::uintmax_t siz
 bool sameFolder(const std::string& a, const std::string& b)
 {
     FileIdentity first, second;
-    return fileIdentity(a.empty() ? std::string(".") : a, first) && fileIdentity(b, second) &&
+    return fileIdentity(folderOrCurrent(a), first) && fileIdentity(b, second) &&
            first.device == second.device && first.index == second.index;
 }
 

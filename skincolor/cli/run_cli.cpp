@@ -104,7 +104,7 @@ bool locksFirst(const std::string& a, const std::string& b)
 {
     FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
     fileIdentity(a, first);
-    fileIdentity(b.empty() ? std::string(".") : b, second);
+    fileIdentity(folderOrCurrent(b), second);
     return first.device != second.device ? first.device < second.device : first.index < second.index;
 }
 

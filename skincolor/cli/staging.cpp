@@ -106,7 +106,7 @@ bool openStaging(const std::string& skinFolder, Staging& staging, std::ostream& 
     staging.skinFolder = skinFolder;
     staging.folder = pathInFolder(skinFolder, stagingName);
     staging.lock.handle = -1;
-    const std::string shownFolder = quoted(skinFolder.empty() ? std::string(".") : skinFolder);
+    const std::string shownFolder = quoted(folderOrCurrent(skinFolder));
     FileError locked = lockFolder(skinFolder, false, staging.lock);
     if (locked == FileError::busy) {
         report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
