@@ -1,10 +1,10 @@
 #include "cli/arguments.h"
 
 #include "checks/color_argument.h"
-#include "cli/option_suggestion.h"
-#include "cli/options.h"
 #include "checks/quoted.h"
 #include "checks/title_check.h"
+#include "cli/option_suggestion.h"
+#include "cli/options.h"
 
 #include <map>
 #include <set>

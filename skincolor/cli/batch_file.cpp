@@ -1,10 +1,10 @@
 #include "cli/batch_file.h"
 
 #include "checks/color_argument.h"
-#include "platform/file_system.h"
 #include "checks/quoted.h"
 #include "checks/split.h"
 #include "checks/title_check.h"
+#include "platform/file_system.h"
 
 #include <limits>
 #include <map>

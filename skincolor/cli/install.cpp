@@ -1,12 +1,12 @@
 #include "cli/install.h"
 
 #include "checks/expected_outputs.h"
-#include "platform/file_system.h"
-#include "cli/output_checks.h"
 #include "checks/quoted.h"
+#include "cli/output_checks.h"
 #include "cli/report.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "platform/file_system.h"
 
 #include <fstream>
 

@@ -12,8 +12,8 @@
 
 #include "checks/result.h"
 #include "cli/moves.h"
-#include "driver/skin_request.h"
 #include "cli/staging.h"
+#include "driver/skin_request.h"
 
 #include <cstdint>
 #include <ostream>

@@ -1,10 +1,10 @@
 #include "cli/output_checks.h"
 
 #include "checks/expected_outputs.h"
-#include "platform/file_system.h"
 #include "checks/quoted.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "platform/file_system.h"
 
 namespace {
 

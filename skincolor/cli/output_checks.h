@@ -3,8 +3,8 @@
 #pragma once
 
 #include "checks/result.h"
-#include "platform/file_system.h"
 #include "driver/skin_request.h"
+#include "platform/file_system.h"
 
 #include <string>
 #include <vector>

@@ -1,17 +1,17 @@
 #include "cli/run_cli.h"
 
+#include "checks/expected_outputs.h"
+#include "checks/quoted.h"
 #include "cli/arguments.h"
 #include "cli/batch_file.h"
-#include "checks/expected_outputs.h"
-#include "platform/file_system.h"
 #include "cli/help_text.h"
 #include "cli/install.h"
 #include "cli/output_checks.h"
-#include "checks/quoted.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/staging.h"
 #include "driver/folder_path.h"
+#include "platform/file_system.h"
 
 #include <fstream>
 

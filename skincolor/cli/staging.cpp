@@ -1,8 +1,8 @@
 #include "cli/staging.h"
 
 #include "checks/quoted.h"
-#include "cli/report.h"
 #include "checks/template_check.h"
+#include "cli/report.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 

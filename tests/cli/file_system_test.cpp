@@ -1,8 +1,8 @@
 // The file system calls beyond standard streams, on the system at hand
 // (natively, and the Windows ones under Wine).
+#include "checks/quoted.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
-#include "checks/quoted.h"
 
 #include "support/short_name.h"
 #include "support/temp_folder.h"
