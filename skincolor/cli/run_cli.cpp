@@ -146,11 +146,12 @@ Outcome openStagings(const CliArguments& arguments, Stagings& stagings, std::ost
     return openStaging(arguments.installFolder, stagings.install, err);
 }
 
-// Every check that needs the staged templates, before anything is written.
-Outcome checkBeforeWriting(const CliArguments& arguments, const std::vector<SkinRequest>& skins, Stagings& stagings,
-                           std::vector<OutputPlaces>& places)
+// The places of every output in the skin folder and, when installing, in
+// the Corvane skin folder; after the templates' checks (`templates`).
+Outcome checkPlaces(const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+                    std::vector<OutputPlaces>& places)
 {
-    Outcome outcome = stageTemplates(stagings.skin);
+    Outcome outcome = templates;
     if (isFine(outcome))
         outcome = checkOutputPlaces(arguments.skinFolder, skins, places);
     if (isFine(outcome) && !arguments.installFolder.empty())
@@ -169,7 +170,7 @@ int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& sk
     if (!isFine(opened))
         return reported(opened, err);
     std::vector<OutputPlaces> places;
-    const Outcome checked = checkBeforeWriting(arguments, skins, stagings, places);
+    const Outcome checked = checkPlaces(stageTemplates(stagings.skin), arguments, skins, places);
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -194,13 +195,8 @@ int dryRun(const CliArguments& arguments, const std::vector<SkinRequest>& skins,
            std::ostream& err)
 {
     const std::string& folder = arguments.skinFolder;
-    const Outcome templates = checkTemplates(folder);
-    if (!isFine(templates))
-        return reported(templates, err);
     std::vector<OutputPlaces> places;
-    Outcome outcome = checkOutputPlaces(folder, skins, places);
-    if (isFine(outcome) && !arguments.installFolder.empty())
-        outcome = checkInstallPlaces(arguments.installFolder, skins, arguments.activate);
+    const Outcome outcome = checkPlaces(checkTemplates(folder), arguments, skins, places);
     if (!isFine(outcome))
         return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {
