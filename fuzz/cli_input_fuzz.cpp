@@ -6,7 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "cli/arguments.h"
 #include "cli/batch_file.h"
-#include "cli/title_check.h"
+#include "checks/title_check.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // titles may name files, the five file names, the batch file and the XML
 // fragment. Any bytes, any length.
 #include "fuzz/fuzz_support.h"
+#include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
 #include <cstring>
@@ -24,10 +25,11 @@ bool isDevice(const std::string& title)
     std::string upper;
     for (char c : base)
         upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
-        return true;
-    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) &&
-           upper[3] >= '1' && upper[3] <= '9';
+    for (const char* device : deviceNames) {
+        if (upper == device)
+            return true;
+    }
+    return false;
 }
 
 bool startsWith(const std::string& text, size_t at, const std::string& part)

@@ -5,10 +5,10 @@
 // the colors and the title as the command line does and makes the skin in
 // memory from the kept templates; its five outputs stay here until the next
 // call, for JS to copy out.
-#include "cli/color_argument.h"
-#include "cli/quoted.h"
-#include "cli/template_check.h"
-#include "cli/title_check.h"
+#include "checks/color_argument.h"
+#include "checks/quoted.h"
+#include "checks/template_check.h"
+#include "checks/title_check.h"
 #include "driver/make_skin.h"
 #include "driver/skin_files.h"
 #include "paint/palette.h"

@@ -1,62 +1,48 @@
 #include "cli/arguments.h"
 
-#include "cli/color_argument.h"
+#include "checks/color_argument.h"
+#include "checks/quoted.h"
+#include "checks/title_check.h"
 #include "cli/option_suggestion.h"
-#include "cli/quoted.h"
-#include "cli/title_check.h"
+#include "cli/options.h"
 
+#include <map>
 #include <set>
 
 namespace {
 
-// The options that take a value, and the ones seen so far.
+// The values of the options that take one, by long name, and the options
+// seen so far.
 struct Seen {
     std::set<std::string> options;
     std::set<std::string> withoutValue; // already reported as needing a value
-    std::string fore;
-    std::string back;
-    std::string title;
-    std::string skin;
-    std::string batch;
-    std::string install;
+    std::map<std::string, std::string> values;
+    std::string value(OptionId id) const
+    {
+        const auto found = values.find(cliOptionOf(id).longName);
+        return found == values.end() ? std::string() : found->second;
+    }
 };
 
-std::string* valueSlot(Seen& seen, const std::string& option)
+// Where the flag of an option that takes no value is; null for --help and
+// --version, which are no flags but read before everything.
+bool* flagSlot(CliArguments& result, OptionId id)
 {
-    if (option == "--fore")
-        return &seen.fore;
-    if (option == "--back")
-        return &seen.back;
-    if (option == "--title")
-        return &seen.title;
-    if (option == "--skin")
-        return &seen.skin;
-    if (option == "--batch")
-        return &seen.batch;
-    if (option == "--install")
-        return &seen.install;
-    return nullptr;
-}
-
-// The options that take no value: where each one's flag is.
-bool* flagSlot(CliArguments& result, const std::string& option)
-{
-    if (option == "-q" || option == "--quiet")
+    switch (id) {
+    case OptionId::quiet:
         return &result.quiet;
-    if (option == "-n" || option == "--dry-run")
+    case OptionId::dryRun:
         return &result.dryRun;
-    if (option == "--activate")
+    case OptionId::activate:
         return &result.activate;
-    return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool isHelp(const std::string& argument)
 {
-#ifdef _WIN32
-    if (argument == "/?" || argument == "-?")
-        return true;
-#endif
-    return argument == "--help" || argument == "-h";
+    return namesOption(cliOptionOf(OptionId::help), argument);
 }
 
 // True when a word before any "--" is one that `matches` takes.
@@ -73,7 +59,7 @@ bool wordBeforeEnd(const std::vector<std::string>& arguments, bool (*matches)(co
 
 bool isVersion(const std::string& argument)
 {
-    return argument == "--version";
+    return namesOption(cliOptionOf(OptionId::version), argument);
 }
 
 bool given(const Seen& seen, const std::string& option)
@@ -134,14 +120,14 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         }
         const size_t equals = argument.compare(0, 2, "--") == 0 ? argument.find('=') : std::string::npos;
         const std::string option = argument.substr(0, equals);
-        if (bool* flag = flagSlot(result, option)) {
+        const CliOption* known = findCliOption(option);
+        if (bool* flag = known == nullptr || takesValue(*known) ? nullptr : flagSlot(result, known->id)) {
             if (equals != std::string::npos)
                 problems.push_back(option + ": takes no value");
             *flag = true;
             continue;
         }
-        std::string* slot = valueSlot(seen, option);
-        if (slot == nullptr) {
+        if (known == nullptr || !takesValue(*known)) {
             const std::string meant = closeOption(option);
             problems.push_back(quotedValue(argument) + ": unknown option" +
                                (meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?"));
@@ -155,7 +141,7 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         if (given(seen, option))
             problems.push_back(option + ": given twice");
         seen.options.insert(option);
-        *slot = equals == std::string::npos ? arguments[++i] : argument.substr(equals + 1);
+        seen.values[option] = equals == std::string::npos ? arguments[++i] : argument.substr(equals + 1);
     }
 
     const bool single = given(seen, "--fore") || given(seen, "--back") || given(seen, "--title");
@@ -163,7 +149,7 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
                           seen.withoutValue.count("--batch") == 0;
     if (loneWord) {
         seen.options.insert("--batch");
-        seen.batch = words[0];
+        seen.values["--batch"] = words[0];
         result.batchFromLoneArgument = true;
     } else {
         for (const std::string& word : words)
@@ -172,34 +158,34 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
 
     if (arguments.empty())
         problems.push_back("nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
-    checkFolder(seen, "--skin", seen.skin, problems);
-    checkFolder(seen, "--install", seen.install, problems);
+    checkFolder(seen, "--skin", seen.value(OptionId::skin), problems);
+    checkFolder(seen, "--install", seen.value(OptionId::install), problems);
     if (result.activate && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
         problems.push_back("--activate: needs --install SKIN, the skin whose colors it changes");
-    result.skinFolder = seen.skin;
-    result.installFolder = seen.install;
+    result.skinFolder = seen.value(OptionId::skin);
+    result.installFolder = seen.value(OptionId::install);
 
     if (given(seen, "--batch") || seen.withoutValue.count("--batch") != 0) {
         for (const char* option : {"--fore", "--back", "--title"}) {
             if (given(seen, option))
                 problems.push_back(std::string(option) + ": cannot be combined with --batch");
         }
-        if (given(seen, "--batch") && seen.batch.empty())
+        if (given(seen, "--batch") && seen.value(OptionId::batch).empty())
             problems.push_back("--batch: the file name is empty");
-        result.batchFile = seen.batch;
+        result.batchFile = seen.value(OptionId::batch);
         if (problems.empty())
             result.action = CliAction::generateBatch;
         return result;
     }
 
     if (!arguments.empty()) {
-        checkColor(seen, "--fore", seen.fore, result.skin.fore, problems);
-        checkColor(seen, "--back", seen.back, result.skin.back, problems);
+        checkColor(seen, "--fore", seen.value(OptionId::fore), result.skin.fore, problems);
+        checkColor(seen, "--back", seen.value(OptionId::back), result.skin.back, problems);
         if (given(seen, "--title")) {
-            const std::string titleIssue = titleProblem(seen.title);
+            const std::string titleIssue = titleProblem(seen.value(OptionId::title));
             if (!titleIssue.empty())
                 problems.push_back("--title: " + titleIssue);
-            result.skin.title = seen.title;
+            result.skin.title = seen.value(OptionId::title);
         } else if (seen.withoutValue.count("--title") == 0) {
             problems.push_back("--title: missing (or give --batch FILE)");
         }

@@ -1,7 +1,7 @@
 // The command line of skincolor-cli, read into a plain record.
 #pragma once
 
-#include "cli/skin_request.h"
+#include "driver/skin_request.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "cli/batch_file.h"
 
-#include "cli/color_argument.h"
-#include "cli/file_system.h"
-#include "cli/quoted.h"
-#include "cli/split.h"
-#include "cli/title_check.h"
+#include "checks/color_argument.h"
+#include "checks/quoted.h"
+#include "checks/split.h"
+#include "checks/title_check.h"
+#include "platform/file_system.h"
 
 #include <limits>
 #include <map>

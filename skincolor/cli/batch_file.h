@@ -10,7 +10,7 @@
 // CR LF, and the file may begin with a UTF-8 byte-order mark.
 #pragma once
 
-#include "cli/skin_request.h"
+#include "driver/skin_request.h"
 
 #include <istream>
 #include <string>

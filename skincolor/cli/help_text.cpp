@@ -1,18 +1,15 @@
 #include "cli/help_text.h"
 
-#include <cstddef>
+#include "cli/options.h"
+#include "platform/platform_rules.h"
+
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
-// The Windows build takes the system's own words for the help too.
-#ifdef _WIN32
-const char helpOptionLine[] = "  -h, --help     this text (also /? and -?)";
-#else
-const char helpOptionLine[] = "  -h, --help     this text";
-#endif
-
-const char* const helpLines[] = {
+// The lines before the options and after them.
+const char* const usageLines[] = {
     "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR] [OPTIONS]",
     "       skincolor-cli --batch FILE [--skin DIR] [OPTIONS]",
     "       skincolor-cli FILE         (the same as --batch FILE)",
@@ -27,24 +24,9 @@ const char* const helpLines[] = {
     "  TITLE.bat                  copies TITLE.xml onto Color\\files.xml",
     "",
     "Options:",
-    "  --fore COLOR   the fore color: R,G,B with channels 0 to 255, or #RRGGBB",
-    "  --back COLOR   the back color, written the same way",
-    "  --title TITLE  names the outputs: at most 63 bytes, none of / \\ : * ? \" < > |",
-    "                 and no device name of Windows (CON, PRN, AUX, NUL, COM1..9, LPT1..9,",
-    "                 CONIN$, CONOUT$)",
-    "  --skin DIR     the skin folder (default: the current directory)",
-    "  --batch FILE   one skin a line, all written in one run (FILE is read from",
-    "                 the current directory, not from DIR; - is standard input)",
-    "  --install SKIN also places each skin into the Corvane skin folder SKIN:",
-    "                 Imagez\\message-window-TITLE.bmp, Imagez\\icons-TITLE.bmp,",
-    "                 Color\\TITLE.xml and TITLE.bat (Imagez and Color made if missing)",
-    "  --activate     with --install: makes the skin (of a batch, the last) the",
-    "                 skin's active colors by replacing Color\\files.xml; the first",
-    "                 files.xml replaced is kept as Color\\files-original.xml",
-    "  -q, --quiet    prints nothing when all goes well",
-    "  -n, --dry-run  checks everything and lists what would be written; writes nothing",
-    helpOptionLine,
-    "  --version      the version",
+};
+
+const char* const afterOptions[] = {
     "",
     "Every option with a value also takes it as --OPTION=VALUE; -- ends the options.",
     "",
@@ -64,15 +46,42 @@ const char* const helpLines[] = {
     "2 bad usage or input.",
 };
 
+// Where an option's help begins, after its names.
+const size_t helpColumn = 17;
+
+// The option's lines: its names and value, then its help, continued under
+// the help's first line.
+std::string optionLines(const CliOption& option)
+{
+    std::string names = option.shortName[0] != '\0' ? std::string(option.shortName) + ", " + option.longName
+                                                     : std::string(option.longName);
+    if (takesValue(option))
+        names += std::string(" ") + option.valueName;
+    std::string text = "  " + names;
+    text.resize(std::max(helpColumn, text.size() + 1), ' ');
+    for (size_t i = 0; i < std::size(option.help) && option.help[i] != nullptr; ++i) {
+        if (i > 0)
+            text += std::string(helpColumn, ' ');
+        text += option.help[i];
+        const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
+        if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
+            text += std::string(" (also ") + option.windowsNames[0] + " and " + option.windowsNames[1] + ")";
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 std::string cliHelpText()
 {
     std::string text;
-    for (std::size_t i = 0; i < std::size(helpLines); ++i) {
-        text += helpLines[i];
-        text += '\n';
-    }
+    for (const char* line : usageLines)
+        text += std::string(line) + '\n';
+    for (size_t i = 0; i < cliOptionCount; ++i)
+        text += optionLines(cliOptions[i]);
+    for (const char* line : afterOptions)
+        text += std::string(line) + '\n';
     return text;
 }
 

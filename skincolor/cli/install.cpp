@@ -1,13 +1,12 @@
 #include "cli/install.h"
 
-#include "cli/expected_outputs.h"
-#include "cli/file_system.h"
+#include "checks/expected_outputs.h"
+#include "checks/quoted.h"
 #include "cli/output_checks.h"
-#include "cli/quoted.h"
 #include "cli/report.h"
-#include "cli/run_cli.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "platform/file_system.h"
 
 #include <fstream>
 
@@ -80,7 +79,7 @@ bool copyFile(const std::string& from, const std::string& to, std::uintmax_t siz
 bool sameFolder(const std::string& a, const std::string& b)
 {
     FileIdentity first, second;
-    return fileIdentity(a.empty() ? std::string(".") : a, first) && fileIdentity(b, second) &&
+    return fileIdentity(folderOrCurrent(a), first) && fileIdentity(b, second) &&
            first.device == second.device && first.index == second.index;
 }
 
@@ -95,54 +94,50 @@ std::vector<PlacedFile> installedFiles(const std::string& folder, const std::str
     return files;
 }
 
-bool checkInstallFolder(const std::string& skinFolder, const std::string& folder, std::ostream& err)
+Outcome checkInstallFolder(const std::string& skinFolder, const std::string& folder)
 {
     const EntryFacts facts = entryFacts(folder, true);
     if (facts.kind != EntryKind::folder || !folderIsReadable(folder)) {
         const bool unreadable = facts.kind == EntryKind::folder ||
                                 (facts.kind == EntryKind::missing && facts.error != FileError::notFound);
-        report(err, "--install: " + quoted(folder) + (unreadable ? " cannot be read" : " is not a folder"));
-        return false;
+        return failure(Fault::badInput, "--install",
+                       quoted(folder) + (unreadable ? " cannot be read" : " is not a folder"));
     }
-    if (sameFolder(skinFolder, folder)) {
-        report(err, "--install: " + quoted(folder) +
-                        " is the skin folder itself; give the Corvane skin folder to place the skins into");
-        return false;
-    }
-    return true;
+    if (sameFolder(skinFolder, folder))
+        return failure(Fault::badInput, "--install",
+                       quoted(folder) +
+                           " is the skin folder itself; give the Corvane skin folder to place the skins into");
+    return fine();
 }
 
-int checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate,
-                       std::ostream& err)
+Outcome checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate)
 {
     for (const char* subfolder : {imagesFolder, colorsFolder}) {
         const std::string path = pathInFolder(folder, subfolder);
         const EntryKind kind = entryFacts(path, true).kind;
         if (kind != EntryKind::missing && kind != EntryKind::folder) {
-            report(err, quoted(path) + ": is not a folder; a skin keeps its " +
-                            (subfolder == imagesFolder ? "bitmaps" : "color files") + " in a folder of that name");
-            return exitOutputFailed;
+            return failure(Fault::outputFailed, quoted(path),
+                           std::string("is not a folder; a skin keeps its ") +
+                               (subfolder == imagesFolder ? "bitmaps" : "color files") + " in a folder of that name");
         }
     }
     for (size_t i = 0; i < skins.size(); ++i) {
         const std::string& title = skins[i].title;
         const std::string key = caseFoldedName(xmlFileName(title));
         if (key == caseFoldedName(activeColors) || key == caseFoldedName(originalColors)) {
-            report(err, "the title " + quotedValue(title) + ": its color file would be the skin's own " +
-                            quoted(inSubfolder(folder, colorsFolder, xmlFileName(title))) +
-                            "; --install takes another title");
-            return exitBadInput;
+            return failure(Fault::badInput, "the title " + quotedValue(title),
+                           "its color file would be the skin's own " +
+                               quoted(inSubfolder(folder, colorsFolder, xmlFileName(title))) +
+                               "; --install takes another title");
         }
         const bool activated = activate && i + 1 == skins.size();
         for (const PlacedFile& file : installedFiles(folder, title, activated, false)) {
             const std::string problem = outputPlaceProblem(entryFacts(file.path, false));
-            if (!problem.empty()) {
-                report(err, quoted(file.path) + ": " + problem);
-                return exitOutputFailed;
-            }
+            if (!problem.empty())
+                return failure(Fault::outputFailed, quoted(file.path), problem);
         }
     }
-    return exitDone;
+    return fine();
 }
 
 bool stageInstall(const Staging& skinStaging, const InstallRun& run, const std::string& title,

@@ -10,9 +10,10 @@
 // Color/files-original.xml, which nothing writes again.
 #pragma once
 
+#include "checks/result.h"
 #include "cli/moves.h"
-#include "cli/skin_request.h"
 #include "cli/staging.h"
+#include "driver/skin_request.h"
 
 #include <cstdint>
 #include <ostream>
@@ -40,17 +41,15 @@ std::vector<PlacedFile> installedFiles(const std::string& folder, const std::str
                                        bool lastOfPack);
 
 // The Corvane skin folder is a folder that can be read, and not the skin
-// folder itself. False, with the problem on `err`.
-bool checkInstallFolder(const std::string& skinFolder, const std::string& folder, std::ostream& err);
+// folder itself; otherwise bad input.
+Outcome checkInstallFolder(const std::string& skinFolder, const std::string& folder);
 
 // Looks at every place the skins would take in the Corvane skin folder,
 // before anything is written (the last skin activated, when `activate`).
-// Returns 0 when all may be written; otherwise the exit code, with the
-// first problem on `err`: 2 for a title whose color file would be
-// files.xml; 1 when Imagez or Color is not a folder, or a place cannot take
-// its file.
-int checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate,
-                       std::ostream& err);
+// Fine when all may be written; otherwise the first problem: bad input for
+// a title whose color file would be files.xml; a failed output when Imagez
+// or Color is not a folder, or a place cannot take its file.
+Outcome checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate);
 
 // Copies the skin's outputs from the skin folder's staging folder into the
 // Corvane skin folder's, checks the copies, makes Imagez and Color where

@@ -1,6 +1,6 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
-#include "cli/console.h"
 #include "cli/run_cli.h"
+#include "platform/console.h"
 
 #include <iostream>
 #include <string>

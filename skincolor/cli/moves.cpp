@@ -1,9 +1,9 @@
 #include "cli/moves.h"
 
-#include "cli/file_system.h"
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 #include "cli/report.h"
 #include "driver/folder_path.h"
+#include "platform/file_system.h"
 
 namespace {
 

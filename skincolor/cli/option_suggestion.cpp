@@ -1,12 +1,11 @@
 #include "cli/option_suggestion.h"
 
+#include "cli/options.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-const char* const knownOptions[] = {"--fore",    "--back",  "--title",   "--skin", "--batch", "--install",
-                                    "--activate", "--quiet", "--dry-run", "--help", "--version"};
 
 // Edits that turn `a` into `b`: letters replaced, inserted, deleted, and two
 // neighbours swapped, each counting one.
@@ -37,7 +36,8 @@ std::string closeOption(const std::string& option)
         return std::string();
     std::string best;
     size_t bestDistance = 3;
-    for (const char* known : knownOptions) {
+    for (size_t i = 0; i < cliOptionCount; ++i) {
+        const char* known = cliOptions[i].longName;
         const size_t distance = editDistance(option, known);
         if (distance < bestDistance) {
             best = known;

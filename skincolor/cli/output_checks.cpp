@@ -1,12 +1,10 @@
 #include "cli/output_checks.h"
 
-#include "cli/expected_outputs.h"
-#include "cli/file_system.h"
-#include "cli/quoted.h"
-#include "cli/report.h"
-#include "cli/run_cli.h"
+#include "checks/expected_outputs.h"
+#include "checks/quoted.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -56,8 +54,8 @@ std::string outputPlaceProblem(const EntryFacts& place)
     return std::string();
 }
 
-int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                      std::vector<OutputPlaces>& places, std::ostream& err)
+Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                          std::vector<OutputPlaces>& places)
 {
     Template templates[2];
     bool reachable = false; // by a name other than its own
@@ -69,9 +67,9 @@ int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinReque
         reachable = reachable || (t.known && (t.identity.links > 1 || mayHaveOtherNames(t.path)));
     }
     if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
-        report(err, quoted(templates[0].path) + " and " + quoted(templates[1].path) +
-                        " are one file; each template must be a file of its own");
-        return exitBadInput;
+        return failure(Fault::badInput, std::string(),
+                       quoted(templates[0].path) + " and " + quoted(templates[1].path) +
+                           " are one file; each template must be a file of its own");
     }
 
     places.clear();
@@ -83,24 +81,22 @@ int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinReque
             // Short names hold a tilde; no other name can be one.
             if (facts.kind != EntryKind::missing && output.name.find('~') != std::string::npos &&
                 isAliasOfAnotherName(skinFolder, output.name)) {
-                report(err, "the title " + quotedValue(skin.title) + ": " + quoted(place) +
-                                " is the short name of another file, which the skin would replace");
-                return exitBadInput;
+                return failure(Fault::badInput, "the title " + quotedValue(skin.title),
+                               quoted(place) + " is the short name of another file, which the skin would replace");
             }
             const Template* overwritten = reachable ? templateAt(place, facts, templates) : nullptr;
             if (overwritten != nullptr) {
-                report(err, quoted(overwritten->path) + " is also the output " + quoted(place) +
-                                " of this run; a template cannot be written over");
-                return exitBadInput;
+                return failure(Fault::badInput, std::string(),
+                               quoted(overwritten->path) + " is also the output " + quoted(place) +
+                                   " of this run; a template cannot be written over");
             }
             const std::string problem = outputPlaceProblem(facts);
             if (!problem.empty()) {
-                report(err, quoted(place) + ": " + problem);
-                return exitOutputFailed;
+                return failure(Fault::outputFailed, quoted(place), problem);
             }
             skinPlaces.push_back(facts);
         }
         places.push_back(skinPlaces);
     }
-    return exitDone;
+    return fine();
 }

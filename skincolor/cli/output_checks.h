@@ -2,10 +2,10 @@
 // the whole run before anything is written.
 #pragma once
 
-#include "cli/file_system.h"
-#include "cli/skin_request.h"
+#include "checks/result.h"
+#include "driver/skin_request.h"
+#include "platform/file_system.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,11 @@ typedef std::vector<EntryFacts> OutputPlaces;
 std::string outputPlaceProblem(const EntryFacts& place);
 
 // Looks at every output's place of every skin (one status call each).
-// Returns 0 when all may be written, with `places` filled; otherwise the
-// exit code, with the first problem on `err`: 2 when the two templates are
-// one file, when a template is also an output of these skins (a link or a
-// second name of it), or when an output's name is the short (8.3) name of
-// another file; 1 when a folder or a device stands in an output's place or
-// an earlier output is read-only.
-int checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                      std::vector<OutputPlaces>& places, std::ostream& err);
+// Fine when all may be written, with `places` filled; otherwise the first
+// problem: bad input when the two templates are one file, when a template
+// is also an output of these skins (a link or a second name of it), or
+// when an output's name is the short (8.3) name of another file; a failed
+// output when a folder or a device stands in an output's place or an
+// earlier output is read-only.
+Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                          std::vector<OutputPlaces>& places);

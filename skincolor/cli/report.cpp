@@ -1,6 +1,6 @@
 #include "cli/report.h"
 
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 
 void report(std::ostream& err, const std::string& message)
 {

@@ -1,17 +1,17 @@
 #include "cli/run_cli.h"
 
+#include "checks/expected_outputs.h"
+#include "checks/quoted.h"
 #include "cli/arguments.h"
 #include "cli/batch_file.h"
-#include "cli/expected_outputs.h"
-#include "cli/file_system.h"
 #include "cli/help_text.h"
 #include "cli/install.h"
 #include "cli/output_checks.h"
-#include "cli/quoted.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/staging.h"
 #include "driver/folder_path.h"
+#include "platform/file_system.h"
 
 #include <fstream>
 
@@ -23,79 +23,94 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
-// The skins of a batch read whole, or its problems on `err`.
-bool checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins,
-                  std::ostream& err)
+// The exit code of a check's outcome.
+int exitCodeOf(Fault fault)
 {
-    const std::string shown = shownBatchName(path);
-    if (batch.readError) {
-        report(err, shown + ": cannot be read");
-        return false;
+    switch (fault) {
+    case Fault::none:
+        return exitDone;
+    case Fault::outputFailed:
+        return exitOutputFailed;
+    case Fault::badInput:
+        break;
     }
-    for (const std::string& problem : batch.problems)
-        report(err, problem);
-    if (batch.problems.empty() && batch.skins.empty())
-        report(err, shown + ": names no skin");
-    skins = batch.skins;
-    return batch.problems.empty() && !batch.skins.empty();
+    return exitBadInput;
 }
 
-// The batch file, checked line by line; false when it cannot be used.
-bool readBatch(const std::string& path, std::istream& in, std::vector<SkinRequest>& skins, std::ostream& err)
+// Each problem on `err`, a line each; the exit code they come to.
+int reported(const Outcome& outcome, std::ostream& err)
+{
+    for (const Problem& problem : outcome.problems)
+        report(err, problemLine(problem));
+    return exitCodeOf(outcome.fault);
+}
+
+Outcome badInput(const std::string& subject, const std::string& text)
+{
+    return failure(Fault::badInput, subject, text);
+}
+
+// The skins of a batch read whole, or its problems.
+Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins)
+{
+    const std::string shown = shownBatchName(path);
+    if (batch.readError)
+        return badInput(shown, "cannot be read");
+    Outcome outcome = fine();
+    for (const std::string& problem : batch.problems)
+        addOutcome(outcome, badInput(std::string(), problem));
+    if (batch.problems.empty() && batch.skins.empty())
+        addOutcome(outcome, badInput(shown, "names no skin"));
+    skins = batch.skins;
+    return outcome;
+}
+
+// The batch file, checked line by line.
+Outcome readBatch(const std::string& path, std::istream& in, std::vector<SkinRequest>& skins)
 {
     if (path == "-")
-        return checkedBatch(readBatchFile(path, in), path, skins, err);
+        return checkedBatch(readBatchFile(path, in), path, skins);
     const EntryFacts facts = entryFacts(path, true);
-    if (facts.kind == EntryKind::missing) {
-        report(err, quoted(path) + (facts.error == FileError::notFound ? ": not found" : ": cannot be read"));
-        return false;
-    }
-    if (facts.kind != EntryKind::file) {
-        report(err, quoted(path) + ": is not a file");
-        return false;
-    }
+    if (facts.kind == EntryKind::missing)
+        return badInput(quoted(path), facts.error == FileError::notFound ? "not found" : "cannot be read");
+    if (facts.kind != EntryKind::file)
+        return badInput(quoted(path), "is not a file");
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        report(err, quoted(path) + ": cannot be read");
-        return false;
-    }
-    return checkedBatch(readBatchFile(path, file), path, skins, err);
+    if (!file)
+        return badInput(quoted(path), "cannot be read");
+    return checkedBatch(readBatchFile(path, file), path, skins);
 }
 
 // The skins to write and a skin folder that can be looked into.
-bool collectSkins(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins,
-                  std::ostream& err)
+Outcome collectSkins(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
-    bool usable = true;
+    Outcome outcome = fine();
     if (arguments.action == CliAction::generate)
         skins.push_back(arguments.skin);
     else
-        usable = readBatch(arguments.batchFile, in, skins, err);
+        outcome = readBatch(arguments.batchFile, in, skins);
 
     const std::string& folder = arguments.skinFolder;
     if (folder.empty())
-        return usable;
+        return outcome;
     const EntryFacts facts = entryFacts(folder, true);
-    if (facts.kind != EntryKind::folder) {
-        report(err, "--skin: " + quoted(folder) +
-                        (facts.kind == EntryKind::missing && facts.error != FileError::notFound ? " cannot be read"
-                                                                                                  : " is not a folder"));
-        return false;
-    }
-    if (!folderIsReadable(folder)) {
-        report(err, "--skin: " + quoted(folder) + " cannot be read");
-        return false;
-    }
-    return usable;
+    if (facts.kind != EntryKind::folder)
+        addOutcome(outcome, badInput("--skin", quoted(folder) +
+                                                   (facts.kind == EntryKind::missing && facts.error != FileError::notFound
+                                                        ? " cannot be read"
+                                                        : " is not a folder")));
+    else if (!folderIsReadable(folder))
+        addOutcome(outcome, badInput("--skin", quoted(folder) + " cannot be read"));
+    return outcome;
 }
 
 // The skins, the skin folder and the Corvane skin folder to install into.
-bool collectFolders(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins,
-                    std::ostream& err)
+Outcome collectFolders(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
-    if (!collectSkins(arguments, in, skins, err))
-        return false;
-    return arguments.installFolder.empty() || checkInstallFolder(arguments.skinFolder, arguments.installFolder, err);
+    const Outcome outcome = collectSkins(arguments, in, skins);
+    if (!isFine(outcome) || arguments.installFolder.empty())
+        return outcome;
+    return checkInstallFolder(arguments.skinFolder, arguments.installFolder);
 }
 
 // Whether folder `a` comes before folder `b` in the order in which runs
@@ -104,8 +119,44 @@ bool locksFirst(const std::string& a, const std::string& b)
 {
     FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
     fileIdentity(a, first);
-    fileIdentity(b.empty() ? std::string(".") : b, second);
+    fileIdentity(folderOrCurrent(b), second);
     return first.device != second.device ? first.device < second.device : first.index < second.index;
+}
+
+// Both folders' staging, locked in one order whatever the arguments, so
+// that two runs that name them the other way round cannot wait for each
+// other. Each is released when it goes.
+struct Stagings {
+    Staging skin;
+    Staging install;
+};
+
+Outcome openStagings(const CliArguments& arguments, Stagings& stagings, std::ostream& err)
+{
+    const bool installing = !arguments.installFolder.empty();
+    const bool installFirst = installing && locksFirst(arguments.installFolder, arguments.skinFolder);
+    if (installFirst) {
+        const Outcome opened = openStaging(arguments.installFolder, stagings.install, err);
+        if (!isFine(opened))
+            return opened;
+    }
+    const Outcome opened = openStaging(arguments.skinFolder, stagings.skin, err);
+    if (!isFine(opened) || !installing || installFirst)
+        return opened;
+    return openStaging(arguments.installFolder, stagings.install, err);
+}
+
+// The places of every output in the skin folder and, when installing, in
+// the Corvane skin folder; after the templates' checks (`templates`).
+Outcome checkPlaces(const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+                    std::vector<OutputPlaces>& places)
+{
+    Outcome outcome = templates;
+    if (isFine(outcome))
+        outcome = checkOutputPlaces(arguments.skinFolder, skins, places);
+    if (isFine(outcome) && !arguments.installFolder.empty())
+        outcome = checkInstallPlaces(arguments.installFolder, skins, arguments.activate);
+    return outcome;
 }
 
 // Every skin in turn, each moved into the skin folder whole; the first that
@@ -113,51 +164,29 @@ bool locksFirst(const std::string& a, const std::string& b)
 int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
-    const std::string& folder = arguments.skinFolder;
     const bool installing = !arguments.installFolder.empty();
-    Staging staging;
-    Staging installStaging;
-    // Two folders are locked in one order, whatever the arguments, so that
-    // two runs that name them the other way round cannot wait for each
-    // other.
-    const bool installFirst = installing && locksFirst(arguments.installFolder, folder);
-    if (installFirst && !openStaging(arguments.installFolder, installStaging, err))
-        return exitOutputFailed;
-    if (!openStaging(folder, staging, err)) {
-        if (installFirst)
-            closeStaging(installStaging);
-        return exitOutputFailed;
-    }
-    if (installing && !installFirst && !openStaging(arguments.installFolder, installStaging, err)) {
-        closeStaging(staging);
-        return exitOutputFailed;
-    }
-    bool badTemplate = false;
+    Stagings stagings;
+    const Outcome opened = openStagings(arguments, stagings, err);
+    if (!isFine(opened))
+        return reported(opened, err);
     std::vector<OutputPlaces> places;
-    int code = exitDone;
-    if (!stageTemplates(staging, badTemplate, err))
-        code = badTemplate ? exitBadInput : exitOutputFailed;
-    else
-        code = checkOutputPlaces(folder, skins, places, err);
-    if (code == exitDone && installing)
-        code = checkInstallPlaces(arguments.installFolder, skins, arguments.activate, err);
-    for (size_t i = 0; code == exitDone && i < skins.size(); ++i) {
+    const Outcome checked = checkPlaces(stageTemplates(stagings.skin), arguments, skins, places);
+    if (!isFine(checked))
+        return reported(checked, err);
+    for (size_t i = 0; i < skins.size(); ++i) {
         const bool last = i + 1 == skins.size();
-        const InstallRun install{&installStaging, arguments.activate && last,
+        const InstallRun install{&stagings.install, arguments.activate && last,
                                  last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(staging, skins[i], places[i], installing ? &install : nullptr, out, err)) {
-            code = exitOutputFailed;
-            if (i + 1 < skins.size())
+        if (!writeSkin(stagings.skin, skins[i], places[i], installing ? &install : nullptr, out, err)) {
+            if (!last)
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
+            return exitOutputFailed;
         }
         // The strip carries no title: the next skin finds this one's.
-        if (i + 1 < skins.size())
+        if (!last)
             places[i + 1][iconStripOutput].kind = EntryKind::file;
     }
-    if (installing)
-        closeStaging(installStaging);
-    closeStaging(staging);
-    return code;
+    return exitDone;
 }
 
 // Every check that writing makes, and what would be written, a line a
@@ -166,14 +195,10 @@ int dryRun(const CliArguments& arguments, const std::vector<SkinRequest>& skins,
            std::ostream& err)
 {
     const std::string& folder = arguments.skinFolder;
-    if (!checkTemplates(folder, err))
-        return exitBadInput;
     std::vector<OutputPlaces> places;
-    int code = checkOutputPlaces(folder, skins, places, err);
-    if (code == exitDone && !arguments.installFolder.empty())
-        code = checkInstallPlaces(arguments.installFolder, skins, arguments.activate, err);
-    if (code != exitDone)
-        return code;
+    const Outcome outcome = checkPlaces(checkTemplates(folder), arguments, skins, places);
+    if (!isFine(outcome))
+        return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {
         for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
             out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
@@ -222,17 +247,17 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     }
     // A pack file dropped on the program comes as its only argument; any
     // other lone word is what it always was.
-    if (parsed.batchFromLoneArgument && entryFacts(parsed.batchFile, true).kind != EntryKind::file) {
-        report(err, quotedValue(parsed.batchFile) + ": unexpected argument (options come as --NAME VALUE)");
-        return exitBadInput;
-    }
+    if (parsed.batchFromLoneArgument && entryFacts(parsed.batchFile, true).kind != EntryKind::file)
+        return reported(badInput(quotedValue(parsed.batchFile), "unexpected argument (options come as --NAME VALUE)"),
+                        err);
 
     Discard discard;
     std::ostream silent(&discard);
     std::ostream& said = parsed.quiet ? silent : out;
     std::vector<SkinRequest> skins;
-    if (!collectFolders(parsed, in, skins, err))
-        return exitBadInput;
+    const Outcome collected = collectFolders(parsed, in, skins);
+    if (!isFine(collected))
+        return reported(collected, err);
     if (parsed.dryRun)
         return confirmedOutput(dryRun(parsed, skins, said, err), out, err);
     return confirmedOutput(writeSkins(parsed, skins, said, err), out, err);

@@ -1,7 +1,7 @@
 #include "cli/skin_writer.h"
 
-#include "cli/expected_outputs.h"
-#include "cli/quoted.h"
+#include "checks/expected_outputs.h"
+#include "checks/quoted.h"
 #include "cli/report.h"
 #include "driver/folder_path.h"
 #include "driver/generate_skin.h"

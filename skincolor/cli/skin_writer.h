@@ -3,8 +3,8 @@
 
 #include "cli/install.h"
 #include "cli/output_checks.h"
-#include "cli/skin_request.h"
 #include "cli/staging.h"
+#include "driver/skin_request.h"
 
 #include <ostream>
 

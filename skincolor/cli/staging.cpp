@@ -1,17 +1,17 @@
 #include "cli/staging.h"
 
-#include "cli/quoted.h"
+#include "checks/quoted.h"
+#include "checks/template_check.h"
 #include "cli/report.h"
-#include "cli/template_check.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
 const char stagingName[] = ".skincolor-staging";
-const char notFound[] = "not found";
 
 typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
 
@@ -24,14 +24,23 @@ struct TemplateRule {
 const TemplateRule messageBaseRule = {messageBaseName, messageHeaderCopy, messageBaseProblem};
 const TemplateRule iconsRule = {iconsTemplateName, iconStripSize, iconsProblem};
 
+// Where a missing template was looked for, and how to give the right folder.
+std::string notFoundIn(const std::string& skinFolder)
+{
+    const std::string where = skinFolder.empty() ? "the current folder " + quoted(currentFolder())
+                                                 : "the folder " + quoted(skinFolder);
+    return "not found in " + where + "; give the skin folder that holds the templates with --skin DIR";
+}
+
 // Reads what the generator will read of a template, and one byte more to
 // tell a file that is too long. Empty, or why it cannot be read.
-std::string readTemplate(const std::string& path, const TemplateRule& rule, std::string& bytes,
-                         std::uintmax_t& size)
+std::string readTemplate(const std::string& skinFolder, const std::string& path, const TemplateRule& rule,
+                         std::string& bytes, std::uintmax_t& size)
 {
     const EntryFacts facts = entryFacts(path, true);
     if (facts.kind == EntryKind::missing)
-        return facts.error == FileError::notFound ? notFound : "cannot be read (" + fileErrorText(facts.error) + ")";
+        return facts.error == FileError::notFound ? notFoundIn(skinFolder)
+                                                  : "cannot be read (" + fileErrorText(facts.error) + ")";
     if (facts.kind != EntryKind::file)
         return "is not a file";
     std::ifstream file(path, std::ios::binary);
@@ -57,97 +66,103 @@ std::string writeFailure(const std::string& folder, std::uintmax_t bytes)
     return fileErrorText(availableBytes(folder) < bytes ? FileError::noSpace : FileError::other);
 }
 
-// Reads and checks one template of the skin folder. False, with the
-// problem on `err`, for an unusable template.
-bool readCheckedTemplate(const std::string& skinFolder, const TemplateRule& rule, std::string& bytes,
-                         std::ostream& err)
+// Reads and checks one template of the skin folder: bad input for an
+// unusable one.
+Outcome readCheckedTemplate(const std::string& skinFolder, const TemplateRule& rule, std::string& bytes)
 {
     const std::string source = pathInFolder(skinFolder, rule.name);
     std::uintmax_t size = 0;
-    std::string problem = readTemplate(source, rule, bytes, size);
-    if (problem == notFound) {
-        const std::string where = skinFolder.empty() ? "the current folder " + quoted(currentFolder())
-                                                     : "the folder " + quoted(skinFolder);
-        problem += " in " + where + "; give the skin folder that holds the templates with --skin DIR";
-    } else if (problem.empty()) {
+    std::string problem = readTemplate(skinFolder, source, rule, bytes, size);
+    if (problem.empty())
         problem = rule.check(bytes, size);
-    }
-    if (!problem.empty()) {
-        report(err, quoted(source) + ": " + problem);
-        return false;
-    }
-    return true;
+    return problem.empty() ? fine() : failure(Fault::badInput, quoted(source), problem);
 }
 
-// Copies one template into the staging folder. `bad` is set for an
-// unusable template.
-bool stageTemplate(const Staging& staging, const TemplateRule& rule, std::string& bytes, bool& bad,
-                   std::ostream& err)
+// Copies one template into the staging folder.
+Outcome stageTemplate(const Staging& staging, const TemplateRule& rule, std::string& bytes)
 {
-    if (!readCheckedTemplate(staging.skinFolder, rule, bytes, err)) {
-        bad = true;
-        return false;
-    }
+    const Outcome read = readCheckedTemplate(staging.skinFolder, rule, bytes);
+    if (!isFine(read))
+        return read;
     std::ofstream copy(pathInFolder(staging.folder, rule.name), std::ios::binary | std::ios::trunc);
     copy.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     copy.close();
-    if (!copy) {
-        report(err, quoted(pathInFolder(staging.skinFolder, rule.name)) + ": could not be copied for this run (" +
-                        writeFailure(staging.folder, bytes.size()) + ")");
-        return false;
-    }
-    return true;
+    if (!copy)
+        return failure(Fault::outputFailed, quoted(pathInFolder(staging.skinFolder, rule.name)),
+                       "could not be copied for this run (" + writeFailure(staging.folder, bytes.size()) + ")");
+    return fine();
 }
 
 } // namespace
 
-bool openStaging(const std::string& skinFolder, Staging& staging, std::ostream& err)
+Staging::Staging(Staging&& other) noexcept
+    : skinFolder(std::move(other.skinFolder)), folder(std::move(other.folder)), lock(std::move(other.lock)),
+      messageHead(std::move(other.messageHead)), iconsHead(std::move(other.iconsHead)),
+      made(std::exchange(other.made, false))
+{
+}
+
+Staging& Staging::operator=(Staging&& other) noexcept
+{
+    if (this != &other) {
+        if (made)
+            removeFlatFolder(folder);
+        skinFolder = std::move(other.skinFolder);
+        folder = std::move(other.folder);
+        lock = std::move(other.lock);
+        messageHead = std::move(other.messageHead);
+        iconsHead = std::move(other.iconsHead);
+        made = std::exchange(other.made, false);
+    }
+    return *this;
+}
+
+// The folder goes first, while the lock (released after this) still keeps
+// other runs out.
+Staging::~Staging()
+{
+    if (made)
+        removeFlatFolder(folder);
+}
+
+Outcome openStaging(const std::string& skinFolder, Staging& staging, std::ostream& err)
 {
     staging.skinFolder = skinFolder;
     staging.folder = pathInFolder(skinFolder, stagingName);
-    staging.lock.handle = -1;
-    const std::string shownFolder = quoted(skinFolder.empty() ? std::string(".") : skinFolder);
+    const std::string shownFolder = quoted(folderOrCurrent(skinFolder));
     FileError locked = lockFolder(skinFolder, false, staging.lock);
     if (locked == FileError::busy) {
         report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
         locked = lockFolder(skinFolder, true, staging.lock);
     }
-    if (locked != FileError::none) {
-        report(err, shownFolder + ": no skin can be written there (" + fileErrorText(locked) + ")");
-        return false;
-    }
+    if (locked != FileError::none)
+        return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
     FileError made = makeHiddenFolder(staging.folder);
     if (made != FileError::none && entryFacts(staging.folder, false).kind != EntryKind::missing) {
         removeFlatFolder(staging.folder); // left by a run that was killed
         made = makeHiddenFolder(staging.folder);
     }
     if (made != FileError::none) {
-        report(err, shownFolder + ": no skin can be written there (" + fileErrorText(made) + ")");
         unlockFolder(staging.lock);
-        return false;
+        return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(made) + ")");
     }
-    return true;
+    staging.made = true;
+    return fine();
 }
 
-bool stageTemplates(Staging& staging, bool& bad, std::ostream& err)
+Outcome stageTemplates(Staging& staging)
 {
-    bad = false;
-    const bool messageBase = stageTemplate(staging, messageBaseRule, staging.messageHead, bad, err);
+    Outcome outcome = stageTemplate(staging, messageBaseRule, staging.messageHead);
     std::string icons;
-    const bool iconsStaged = stageTemplate(staging, iconsRule, icons, bad, err);
+    addOutcome(outcome, stageTemplate(staging, iconsRule, icons));
     staging.iconsHead = icons.substr(0, bitmapHeaderBytes);
-    return messageBase && iconsStaged;
+    return outcome;
 }
 
-bool checkTemplates(const std::string& skinFolder, std::ostream& err)
+Outcome checkTemplates(const std::string& skinFolder)
 {
     std::string bytes;
-    const bool messageBase = readCheckedTemplate(skinFolder, messageBaseRule, bytes, err);
-    return readCheckedTemplate(skinFolder, iconsRule, bytes, err) && messageBase;
-}
-
-void closeStaging(Staging& staging)
-{
-    removeFlatFolder(staging.folder);
-    unlockFolder(staging.lock);
+    Outcome outcome = readCheckedTemplate(skinFolder, messageBaseRule, bytes);
+    addOutcome(outcome, readCheckedTemplate(skinFolder, iconsRule, bytes));
+    return outcome;
 }

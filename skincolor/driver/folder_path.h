@@ -11,3 +11,7 @@
 // none); on other systems a backslash is an ordinary character of a
 // folder's name.
 std::string pathInFolder(const std::string& folder, const std::string& name);
+
+// The folder as the system takes it: "." (the working directory) for an
+// empty one, which is how the command line's arguments leave it.
+std::string folderOrCurrent(const std::string& folder);

@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "platform/platform_rules.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,12 +63,12 @@ TEST(ParseArguments, ReportsEveryProblemWithItsArgument)
         {{"--batch", "p", "--activate"}, CliAction::usageError,
          {"--activate: needs --install SKIN, the skin whose colors it changes"}},
         {{"--batch", "p", "--install="}, CliAction::usageError, {"--install: the folder name is empty"}},
-#ifdef _WIN32
-        {{"/?"}, CliAction::showHelp, {}},
-        {{"--title", "T", "-?"}, CliAction::showHelp, {}},
-#else
-        {{"/?"}, CliAction::generateBatch, {}}, // a file of that name
-#endif
+        // On Windows the system's words for help; elsewhere "/?" is a file of that name.
+        {{"/?"}, windowsHelpWords ? CliAction::showHelp : CliAction::generateBatch, {}},
+        {{"--title", "T", "-?"}, windowsHelpWords ? CliAction::showHelp : CliAction::usageError,
+         windowsHelpWords ? std::vector<std::string>()
+                          : std::vector<std::string>{"'-?': unknown option (see --help)", "--fore: missing (or give --batch FILE)",
+                                                     "--back: missing (or give --batch FILE)"}},
     };
     for (const ArgumentCase& c : cases) {
         std::string joined;

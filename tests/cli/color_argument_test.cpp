@@ -1,4 +1,4 @@
-#include "cli/color_argument.h"
+#include "checks/color_argument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The file system calls beyond standard streams, on the system at hand
 // (natively, and the Windows ones under Wine).
-#include "cli/file_system.h"
-#include "cli/quoted.h"
+#include "checks/quoted.h"
+#include "platform/file_system.h"
+#include "platform/platform_rules.h"
 
 #include "support/short_name.h"
 #include "support/temp_folder.h"
@@ -74,25 +75,22 @@ TEST(FileSystem, AStagingFolderGoesWithItsFiles)
 
 TEST(CaseFoldedName, TitlesApartOnlyInLetterCaseAreOneName)
 {
-#ifdef _WIN32
-    // The ANSI code page, 1252 here: e acute and E acute.
-    const std::string cafe = "Caf\xE9", shouted = "CAF\xC9";
-#else
-    const std::string cafe = "Caf\xC3\xA9", shouted = "CAF\xC3\x89";
-#endif
+    // On Windows the ANSI code page, 1252 here: e acute and E acute; elsewhere UTF-8.
+    const std::string cafe = windowsSystem ? "Caf\xE9" : "Caf\xC3\xA9";
+    const std::string shouted = windowsSystem ? "CAF\xC9" : "CAF\xC3\x89";
     EXPECT_EQ(caseFoldedName(cafe), caseFoldedName(shouted));
     EXPECT_EQ(caseFoldedName("Ocean"), caseFoldedName("oCEAN"));
     EXPECT_NE(caseFoldedName("Ocean"), caseFoldedName("Ocean2"));
     EXPECT_NE(caseFoldedName("a b"), caseFoldedName("ab"));
 }
 
-#ifndef _WIN32
 TEST(CaseFoldedName, BytesThatAreNotUtf8StayAsTheyAre)
 {
+    if (windowsSystem)
+        GTEST_SKIP() << "Windows folds the ANSI code page, where every byte is a character";
     EXPECT_EQ("OCEAN\xFF", caseFoldedName("ocean\xFF"));
     EXPECT_NE(caseFoldedName("\xE9"), caseFoldedName("\xC9"));
 }
-#endif
 
 TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
 {

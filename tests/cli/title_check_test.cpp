@@ -1,4 +1,4 @@
-#include "cli/title_check.h"
+#include "checks/title_check.h"
 
 #include <gtest/gtest.h>
 

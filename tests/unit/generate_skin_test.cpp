@@ -1,6 +1,7 @@
 #include "driver/generate_skin.h"
 
 #include "driver/folder_path.h"
+#include "platform/platform_rules.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -171,24 +172,22 @@ TEST_F(GenerateSkin, AFolderInTheStripsPlaceIsAnInputThatEndsAtOnce)
 
 TEST(PathInFolder, OneSeparatorBetweenFolderAndName)
 {
-    struct Case { std::string folder, path; };
+    // Elsewhere a backslash is an ordinary character of a folder's name; on
+    // Windows it is a separator, and the path keeps the folder's last kind.
+    struct Case { std::string folder, path, windowsPath; };
     const Case cases[] = {
-        {"", "x.bmp"},
-        {"skin", "skin/x.bmp"},
-        {"skin/", "skin/x.bmp"},
-        {"/", "/x.bmp"},
-#ifdef _WIN32
-        {"skin\\", "skin\\x.bmp"},
-        {"C:\\", "C:\\x.bmp"},
-        {"C:\\skins\\blue", "C:\\skins\\blue\\x.bmp"},
-        {"C:/skins\\blue", "C:/skins\\blue\\x.bmp"},
-        {"C:\\skins/blue", "C:\\skins/blue/x.bmp"},
-#else
-        {"sk\\", "sk\\/x.bmp"}, // a folder whose name ends in a backslash
-#endif
+        {"", "x.bmp", "x.bmp"},
+        {"skin", "skin/x.bmp", "skin/x.bmp"},
+        {"skin/", "skin/x.bmp", "skin/x.bmp"},
+        {"/", "/x.bmp", "/x.bmp"},
+        {"sk\\", "sk\\/x.bmp", "sk\\x.bmp"},
+        {"C:\\", "C:\\/x.bmp", "C:\\x.bmp"},
+        {"C:\\skins\\blue", "C:\\skins\\blue/x.bmp", "C:\\skins\\blue\\x.bmp"},
+        {"C:/skins\\blue", "C:/skins\\blue/x.bmp", "C:/skins\\blue\\x.bmp"},
+        {"C:\\skins/blue", "C:\\skins/blue/x.bmp", "C:\\skins/blue/x.bmp"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.path, pathInFolder(c.folder, "x.bmp")) << c.folder;
+        EXPECT_EQ(windowsSystem ? c.windowsPath : c.path, pathInFolder(c.folder, "x.bmp")) << c.folder;
 }
 
 TEST_F(GenerateSkin, WorksInTheCurrentFolder)

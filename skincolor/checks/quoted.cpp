@@ -1,4 +1,4 @@
-#include "cli/quoted.h"
+#include "checks/quoted.h"
 
 std::string quoted(std::string text)
 {

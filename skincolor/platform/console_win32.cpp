@@ -1,5 +1,5 @@
 // The console on Windows.
-#include "cli/console.h"
+#include "platform/console.h"
 
 #include <windows.h>
 

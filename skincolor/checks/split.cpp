@@ -1,4 +1,4 @@
-#include "cli/split.h"
+#include "checks/split.h"
 
 #include <cstring>
 

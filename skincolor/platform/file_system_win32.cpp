@@ -1,6 +1,8 @@
 // The file system operations on Windows, through the ANSI entry points:
 // paths are bytes in the ANSI code page, as the standard streams take them.
-#include "cli/file_system.h"
+#include "platform/file_system.h"
+
+#include "driver/folder_path.h"
 
 #include <windows.h>
 
@@ -145,7 +147,7 @@ bool folderIsReadable(const std::string& path)
 
 FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
 {
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "\\.skincolor-lock";
+    const std::string path = folderOrCurrent(folder) + "\\.skincolor-lock";
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN, nullptr);
@@ -200,7 +202,7 @@ std::string caseFoldedName(const std::string& name)
 std::uintmax_t availableBytes(const std::string& folder)
 {
     ULARGE_INTEGER available;
-    if (!GetDiskFreeSpaceExA(folder.empty() ? "." : folder.c_str(), &available, nullptr, nullptr))
+    if (!GetDiskFreeSpaceExA(folderOrCurrent(folder).c_str(), &available, nullptr, nullptr))
         return UINTMAX_MAX;
     return available.QuadPart;
 }

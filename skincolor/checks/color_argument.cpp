@@ -1,7 +1,7 @@
-#include "cli/color_argument.h"
+#include "checks/color_argument.h"
 
-#include "cli/quoted.h"
-#include "cli/split.h"
+#include "checks/quoted.h"
+#include "checks/split.h"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The file system operations on POSIX systems.
-#include "cli/file_system.h"
+#include "platform/file_system.h"
+
+#include "driver/folder_path.h"
 
 #include <cerrno>
 #include <climits>
@@ -143,7 +145,7 @@ namespace {
 // lock only files open for writing), a lock file inside it stands in.
 int lockTarget(const std::string& folder, bool inFile)
 {
-    const std::string path = folder.empty() ? std::string(".") : folder;
+    const std::string path = folderOrCurrent(folder);
     if (!inFile)
         return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -222,7 +224,7 @@ std::string caseFoldedName(const std::string& name)
 std::uintmax_t availableBytes(const std::string& folder)
 {
     struct statvfs facts;
-    if (::statvfs(folder.empty() ? "." : folder.c_str(), &facts) != 0)
+    if (::statvfs(folderOrCurrent(folder).c_str(), &facts) != 0)
         return UINTMAX_MAX;
     return static_cast<std::uintmax_t>(facts.f_bavail) * facts.f_frsize;
 }

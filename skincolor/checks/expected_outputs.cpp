@@ -1,4 +1,4 @@
-#include "cli/expected_outputs.h"
+#include "checks/expected_outputs.h"
 
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"

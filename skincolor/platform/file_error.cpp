@@ -1,4 +1,4 @@
-#include "cli/file_system.h"
+#include "platform/file_system.h"
 
 std::string fileErrorText(FileError error)
 {

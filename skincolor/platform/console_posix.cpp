@@ -1,5 +1,5 @@
 // The console elsewhere: a terminal outlives the programs run in it.
-#include "cli/console.h"
+#include "platform/console.h"
 
 bool consoleOpenedForThisRun()
 {

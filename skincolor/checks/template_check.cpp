@@ -1,4 +1,4 @@
-#include "cli/template_check.h"
+#include "checks/template_check.h"
 
 #include "driver/skin_files.h"
 

@@ -76,16 +76,34 @@ std::uintmax_t availableBytes(const std::string& folder);
 // Whether the folder's entries can be listed.
 bool folderIsReadable(const std::string& path);
 
-// An exclusive lock on a folder, held until unlockFolder; without `wait`, a
-// lock that another process holds gives busy. Natively the folder itself
-// is locked (where the file system cannot, an empty ".skincolor-lock" in
-// it); on Windows, which locks only files, a hidden, empty
-// ".skincolor-lock" in it, made when missing and left there.
-struct FolderLock {
-    std::intptr_t handle;
-};
+// An exclusive lock on a folder, held until unlockFolder or until the lock
+// goes (it is moved, never copied); without `wait`, a lock that another
+// process holds gives busy. Natively the folder itself is locked (where the
+// file system cannot, an empty ".skincolor-lock" in it); on Windows, which
+// locks only files, a hidden, empty ".skincolor-lock" in it, made when
+// missing and left there.
+struct FolderLock;
 FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock);
-void unlockFolder(FolderLock& lock);
+void unlockFolder(FolderLock& lock); // nothing when none is held
+
+struct FolderLock {
+    std::intptr_t handle; // -1: none held
+
+    explicit FolderLock(std::intptr_t held = -1) : handle(held) {}
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    FolderLock(FolderLock&& other) noexcept : handle(other.handle) { other.handle = -1; }
+    FolderLock& operator=(FolderLock&& other) noexcept
+    {
+        if (this != &other) {
+            unlockFolder(*this);
+            handle = other.handle;
+            other.handle = -1;
+        }
+        return *this;
+    }
+    ~FolderLock() { unlockFolder(*this); }
+};
 
 // True when `name` in `folder` reaches an existing entry whose own name is
 // another one: Windows' 8.3 short name of a longer name. Never natively.

@@ -1,0 +1,54 @@
+#include "checks/title_check.h"
+
+#include "checks/quoted.h"
+#include "driver/skin_files.h"
+#include "driver/skin_texts.h"
+
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// The name without its number: "COM" of "COM1"; the name itself when it
+// ends in no digit.
+std::string stem(const std::string& name)
+{
+    const bool numbered = !name.empty() && name.back() >= '0' && name.back() <= '9';
+    return numbered ? name.substr(0, name.size() - 1) : name;
+}
+
+// The names Windows keeps for devices, as a message lists them: a run of
+// numbered ones by its first and last ("COM1 to COM9").
+std::string deviceNameList()
+{
+    std::vector<std::string> names(std::begin(deviceNames), std::end(deviceNames));
+    names.insert(names.end(), std::begin(consoleNames), std::end(consoleNames));
+    std::string list;
+    for (size_t first = 0; first < names.size();) {
+        size_t last = first;
+        while (last + 1 < names.size() && stem(names[first]) != names[first] &&
+               stem(names[last + 1]) == stem(names[first]))
+            ++last;
+        list += (list.empty() ? "" : ", ") + names[first] + (last > first ? " to " + names[last] : "");
+        first = last + 1;
+    }
+    return list;
+}
+
+} // namespace
+
+std::string titleProblem(const std::string& title)
+{
+    if (title.empty())
+        return "the title is empty";
+    if (title.size() > static_cast<size_t>(maxTitleBytes))
+        return "the title is " + std::to_string(title.size()) + " bytes long; at most " +
+               std::to_string(maxTitleBytes) + " fit";
+    if (isDeviceName(title) || isConsoleName(title))
+        return "the title " + quoted(title) +
+               " is a device name on Windows (" + deviceNameList() + ")";
+    if (!isPlainFileNameComponent(title))
+        return "the title " + quoted(title) +
+               " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
+    return std::string();
+}

@@ -1,0 +1,66 @@
+#include "cli/options.h"
+
+#include "platform/platform_rules.h"
+
+#include <iterator>
+
+const CliOption cliOptions[] = {
+    {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, or #RRGGBB"}},
+    {OptionId::back, "--back", "", "COLOR", {}, {"the back color, written the same way"}},
+    {OptionId::title, "--title", "", "TITLE", {},
+     {"names the outputs: at most 63 bytes, none of / \\ : * ? \" < > |",
+      "and no device name of Windows (CON, PRN, AUX, NUL, COM1..9, LPT1..9,", "CONIN$, CONOUT$)"}},
+    {OptionId::skin, "--skin", "", "DIR", {}, {"the skin folder (default: the current directory)"}},
+    {OptionId::batch, "--batch", "", "FILE", {},
+     {"one skin a line, all written in one run (FILE is read from",
+      "the current directory, not from DIR; - is standard input)"}},
+    {OptionId::install, "--install", "", "SKIN", {},
+     {"also places each skin into the Corvane skin folder SKIN:",
+      "Imagez\\message-window-TITLE.bmp, Imagez\\icons-TITLE.bmp,",
+      "Color\\TITLE.xml and TITLE.bat (Imagez and Color made if missing)"}},
+    {OptionId::activate, "--activate", "", "", {},
+     {"with --install: makes the skin (of a batch, the last) the",
+      "skin's active colors by replacing Color\\files.xml; the first",
+      "files.xml replaced is kept as Color\\files-original.xml"}},
+    {OptionId::quiet, "--quiet", "-q", "", {}, {"prints nothing when all goes well"}},
+    {OptionId::dryRun, "--dry-run", "-n", "", {}, {"checks everything and lists what would be written; writes nothing"}},
+    {OptionId::help, "--help", "-h", "", {"/?", "-?"}, {"this text"}},
+    {OptionId::version, "--version", "", "", {}, {"the version"}},
+};
+const std::size_t cliOptionCount = std::size(cliOptions);
+
+bool takesValue(const CliOption& option)
+{
+    return option.valueName[0] != '\0';
+}
+
+const CliOption* findCliOption(const std::string& name)
+{
+    for (const CliOption& option : cliOptions) {
+        if (name == option.longName || (option.shortName[0] != '\0' && name == option.shortName))
+            return &option;
+    }
+    return nullptr;
+}
+
+const CliOption& cliOptionOf(OptionId id)
+{
+    for (const CliOption& option : cliOptions) {
+        if (option.id == id)
+            return option;
+    }
+    return cliOptions[0]; // every id has its line in the table
+}
+
+bool namesOption(const CliOption& option, const std::string& word)
+{
+    if (findCliOption(word) == &option)
+        return true;
+    if (!windowsHelpWords)
+        return false;
+    for (const char* name : option.windowsNames) {
+        if (name != nullptr && word == name)
+            return true;
+    }
+    return false;
+}

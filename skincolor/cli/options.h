@@ -1,0 +1,33 @@
+// Every option of skincolor-cli, written once: its names, whether it takes
+// a value and its lines in the help. The parser, the help text and the
+// suggestion of a near option all read this table.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class OptionId { fore, back, title, skin, batch, install, activate, quiet, dryRun, help, version };
+
+struct CliOption {
+    OptionId id;
+    const char* longName;     // "--fore"
+    const char* shortName;    // "-q", or empty
+    const char* valueName;    // what the help calls the value ("COLOR"); empty: the option takes none
+    const char* windowsNames[2]; // the system's own words for it on Windows ("/?"); the unused ones null
+    const char* help[3];      // its lines in the help; the unused ones null
+};
+
+extern const CliOption cliOptions[];
+extern const std::size_t cliOptionCount;
+
+bool takesValue(const CliOption& option);
+
+// The option whose long or short name is `name`, or null.
+const CliOption* findCliOption(const std::string& name);
+
+// The option of that id.
+const CliOption& cliOptionOf(OptionId id);
+
+// True for `word` being one of the option's names: its long and short
+// name, and on Windows the system's words of it (such as "/?").
+bool namesOption(const CliOption& option, const std::string& word);

@@ -1,0 +1,18 @@
+// What differs between the systems the programs run on, as constants that
+// the portable logic reads: the one place that asks which system this is.
+// Header only, so every layer may read it; both values of each constant
+// keep compiling in the logic that reads them.
+#pragma once
+
+#ifdef _WIN32
+constexpr bool windowsSystem = true;
+#else
+constexpr bool windowsSystem = false;
+#endif
+
+// The characters a folder's name may end in as its separator: Windows
+// takes the backslash too, other systems take it as an ordinary character.
+constexpr const char* folderSeparators = windowsSystem ? "/\\" : "/";
+
+// Windows programs also answer the system's own words for help ("/?").
+constexpr bool windowsHelpWords = windowsSystem;
