@@ -23,6 +23,7 @@ std::string deviceNameList()
 {
     std::vector<std::string> names(std::begin(deviceNames), std::end(deviceNames));
     names.insert(names.end(), std::begin(consoleNames), std::end(consoleNames));
+    names.insert(names.end(), std::begin(laterDeviceNames), std::begin(laterDeviceNames) + 2);
     std::string list;
     for (size_t first = 0; first < names.size();) {
         size_t last = first;
@@ -32,7 +33,25 @@ std::string deviceNameList()
         list += (list.empty() ? "" : ", ") + names[first] + (last > first ? " to " + names[last] : "");
         first = last + 1;
     }
-    return list;
+    return list + ", and COM and LPT with a superscript digit";
+}
+
+bool isPrintableAscii(const std::string& title)
+{
+    for (char c : title) {
+        if (c < ' ' || c > '~')
+            return false;
+    }
+    return true;
+}
+
+std::string asciiUpper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
 }
 
 } // namespace
@@ -44,11 +63,20 @@ std::string titleProblem(const std::string& title)
     if (title.size() > static_cast<size_t>(maxTitleBytes))
         return "the title is " + std::to_string(title.size()) + " bytes long; at most " +
                std::to_string(maxTitleBytes) + " fit";
-    if (isDeviceName(title) || isConsoleName(title))
+    if (isDeviceName(title) || isConsoleName(title) || isLaterDeviceName(title))
         return "the title " + quoted(title) +
                " is a device name on Windows (" + deviceNameList() + ")";
     if (!isPlainFileNameComponent(title))
         return "the title " + quoted(title) +
                " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
+    if (!isPrintableAscii(title))
+        return "the title " + quoted(title) +
+               " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
+               " its batch file must work in the Command Prompt, which reads it in another code page";
+    const std::string colors = asciiUpper(xmlFileName(title));
+    if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
+        return "the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +
+               ", which takes the place of a skin's own colors (" + activeColorsName + ", " +
+               originalColorsName + "); choose another";
     return std::string();
 }

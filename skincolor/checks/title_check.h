@@ -4,7 +4,12 @@
 #include <string>
 
 // Empty when the title can name the outputs: not empty, at most
-// maxTitleBytes (63) long, not a device name, and a plain file name
-// component (no path separator, drive colon, wildcard, quote, angle bracket,
-// bar or control character). Otherwise why not.
+// maxTitleBytes (63) long, not a name Windows reserves for a device, only
+// printable ASCII (the batch file that names it must work in the Command
+// Prompt, which reads batch files in the OEM code page, and no best-fit
+// mapping of the ANSI code page may choose a name), no character a file
+// name cannot hold (/ \ : * ? " < > |), and not a title whose color file
+// would be files.xml or files-original.xml, which would take the place of
+// the skin's own colors when the outputs are put into a skin. Otherwise why
+// not.
 std::string titleProblem(const std::string& title);

@@ -123,13 +123,6 @@ Outcome checkInstallPlaces(const std::string& folder, const std::vector<SkinRequ
     }
     for (size_t i = 0; i < skins.size(); ++i) {
         const std::string& title = skins[i].title;
-        const std::string key = caseFoldedName(xmlFileName(title));
-        if (key == caseFoldedName(activeColors) || key == caseFoldedName(originalColors)) {
-            return failure(Fault::badInput, "the title " + quotedValue(title),
-                           "its color file would be the skin's own " +
-                               quoted(inSubfolder(folder, colorsFolder, xmlFileName(title))) +
-                               "; --install takes another title");
-        }
         const bool activated = activate && i + 1 == skins.size();
         for (const PlacedFile& file : installedFiles(folder, title, activated, false)) {
             const std::string problem = outputPlaceProblem(entryFacts(file.path, false));

@@ -123,6 +123,22 @@ constexpr const char* deviceNames[] = {
     "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
 };
 
+// Names that Windows' file-naming rules now reserve as well: COM0 and LPT0,
+// and COM and LPT with a superscript one, two or three (in UTF-8). Only the
+// command line and the page refuse them; the dialog keeps the list above.
+constexpr const char* laterDeviceNames[] = {
+    "COM0", "LPT0",
+    "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",
+};
+
+// A Corvane skin folder: its bitmaps in Imagez, its color files in Color,
+// where files.xml holds the active colors. files-original.xml is where the
+// command line keeps the skin's own files.xml the first time it replaces it.
+constexpr char imagesFolderName[] = "Imagez";
+constexpr char colorsFolderName[] = "Color";
+constexpr char activeColorsName[] = "files.xml";
+constexpr char originalColorsName[] = "files-original.xml";
+
 // The console's input and output, which Windows opens by these names (in
 // any case, before any dot) as it opens CON. Only the command line refuses
 // them as titles; the dialog keeps the rule above.

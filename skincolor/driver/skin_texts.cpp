@@ -68,11 +68,15 @@ bool isDeviceName(const std::string& title)
     return deviceBaseIsOneOf(title, deviceNames);
 }
 
+bool isLaterDeviceName(const std::string& title)
+{
+    return deviceBaseIsOneOf(title, laterDeviceNames);
+}
+
 bool isConsoleName(const std::string& title)
 {
     return deviceBaseIsOneOf(title, consoleNames);
 }
-
 
 bool isPlainFileNameComponent(const std::string& title)
 {

@@ -14,6 +14,11 @@ bool isPlainFileNameComponent(const std::string& title);
 // True for the device names of the rule above.
 bool isDeviceName(const std::string& title);
 
+// True for the names Windows' rules reserve now beyond those of
+// isDeviceName (COM0, LPT0, COM and LPT with a superscript digit), compared
+// as the device names are.
+bool isLaterDeviceName(const std::string& title);
+
 // True for the console names CONIN$ and CONOUT$, compared as the device
 // names are. The dialog writes such titles as it always has; the command
 // line refuses them.

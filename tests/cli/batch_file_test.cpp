@@ -67,10 +67,10 @@ TEST(ParseBatchFile, AnEmptyFileNamesNoSkin)
 TEST(ParseBatchFile, SkipsAByteOrderMarkOnlyAtTheStart)
 {
     const BatchFile batch = parseBatchFile("pack.txt", "\xEF\xBB\xBFOcean: 1,2,3 4,5,6\n\xEF\xBB\xBFTide: 1,2,3 4,5,6\n");
-    EXPECT_TRUE(batch.problems.empty());
-    ASSERT_EQ(2u, batch.skins.size());
+    ASSERT_EQ(1u, batch.skins.size());
     EXPECT_EQ("Ocean", batch.skins[0].title);
-    EXPECT_EQ("\xEF\xBB\xBFTide", batch.skins[1].title); // further down it is text like any other
+    ASSERT_EQ(1u, batch.problems.size()); // further down it is part of the title, which it cannot be
+    EXPECT_EQ(0u, batch.problems[0].find("'pack.txt' line 2: the title")) << batch.problems[0];
     EXPECT_EQ(1u, parseBatchFile("pack.txt", "\xEF\xBB").problems.size()); // too short to be one
 }
 

@@ -247,7 +247,7 @@ TEST_F(Install, RefusalsLeaveBothFoldersAsTheyWere)
 
     std::filesystem::remove(pathInFolder(corvane.path(), "Imagez"));
     EXPECT_EQ(exitBadInput, install({"--fore", "1,2,3", "--back", "4,5,6", "--title", "Files"}));
-    EXPECT_NE(std::string::npos, err.find("its color file would be the skin's own")) << err;
+    EXPECT_NE(std::string::npos, err.find("would make 'Files.xml', which takes the place of a skin's own colors")) << err;
     EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin.path(),
                                  "--install", skin.path()}));
     EXPECT_NE(std::string::npos, err.find("is the skin folder itself")) << err;

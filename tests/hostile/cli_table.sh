@@ -166,11 +166,11 @@ row "icons.bmp a hard link of this run's output" 2 "'skin/icons.bmp' is also the
 # Batch files.
 new_case batch; printf '\xEF\xBB\xBFMarked: 1,2,3 4,5,6\n' >"$CASE/pack.txt"
 row "a batch file that begins with a byte-order mark" 0 "" "$(ok_outputs Marked)" -- --batch pack.txt --skin skin
-# Titles that one letter case apart name one file on Windows: in UTF-8
-# natively, in the ANSI code page (1252) under Wine.
+# A letter beyond ASCII: in UTF-8 natively, in the ANSI code page (1252)
+# under Wine.
 if [ "$mode" = native ]; then cafe=$'Caf\xC3\xA9' CAFE=$'CAF\xC3\x89'; else cafe=$'Caf\xE9' CAFE=$'CAF\xC9'; fi
 new_case batch; printf '%s: 1,2,3 4,5,6\n%s: 7,8,9 1,2,3\n' "$cafe" "$CAFE" >"$CASE/pack.txt"
-row "titles apart only in the case of a letter beyond ASCII" 2 "'pack.txt' line 2: the title '$CAFE' is already used on line 1" "" -- \
+row "a title with a letter beyond ASCII" 2 "'pack.txt' line 1: the title 'Caf" "" -- \
     --batch pack.txt --skin skin
 new_case batch; head -c 3000000 /dev/zero | tr '\0' 'x' >"$CASE/pack.txt"
 row "a batch file of one overlong line" 2 "'pack.txt' line 1: longer than 1024 bytes: 'xxxx" "" -- --batch pack.txt --skin skin

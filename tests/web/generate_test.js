@@ -27,7 +27,7 @@ const otherMessageBase = Uint8Array.from(messageBase, (b, i) => (i >= 54 && i < 
 // Beyond the pinned cases.
 const skins = [
   { title: "Ember", fore: [178, 34, 34], back: [72, 72, 80] },
-  { title: "Ünïcode 海", fore: [128, 128, 128], back: [78, 78, 78] },
+  { title: "Odd & 100%", fore: [128, 128, 128], back: [78, 78, 78] },
   { title: "Own templates", fore: [1, 2, 3], back: [250, 251, 252], messageBase: otherMessageBase,
     icons: withField(icons, 18, 4, 31) }, // 31 pixels wide with 3 pad bytes
 ];
@@ -39,6 +39,9 @@ const mistakes = [
   { title: "a/b", fore: [1, 2, 3], back: [1, 2, 3] },
   { title: "tab\there", fore: [1, 2, 3], back: [1, 2, 3] },
   { title: "CON", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "Ünïcode 海", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "files", fore: [1, 2, 3], back: [1, 2, 3] },
+  { title: "COM0", fore: [1, 2, 3], back: [1, 2, 3] },
   { title: "x".repeat(64), fore: [1, 2, 3], back: [1, 2, 3] },
   { title: "8-bit", fore: [1, 2, 3], back: [1, 2, 3], messageBase: withField(messageBase, 28, 2, 8) },
   { title: "top-down", fore: [1, 2, 3], back: [1, 2, 3], icons: withField(icons, 22, 4, -209) },
