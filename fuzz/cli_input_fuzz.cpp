@@ -5,7 +5,7 @@
 // is one line.
 #include "fuzz/fuzz_support.h"
 #include "cli/arguments.h"
-#include "cli/batch_file.h"
+#include "checks/batch_file.h"
 #include "checks/title_check.h"
 
 #include <string>

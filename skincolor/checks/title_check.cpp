@@ -80,3 +80,8 @@ std::string titleProblem(const std::string& title)
                originalColorsName + "); choose another";
     return std::string();
 }
+
+std::string titleKey(const std::string& title)
+{
+    return asciiUpper(title);
+}

@@ -13,3 +13,8 @@
 // the skin's own colors when the outputs are put into a skin. Otherwise why
 // not.
 std::string titleProblem(const std::string& title);
+
+// A key that is equal for two accepted titles exactly when a file system
+// takes their files as one name: titles are printable ASCII, and every
+// system that folds letter case folds ASCII the same way.
+std::string titleKey(const std::string& title);

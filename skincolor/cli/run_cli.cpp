@@ -3,7 +3,7 @@
 #include "checks/expected_outputs.h"
 #include "checks/quoted.h"
 #include "cli/arguments.h"
-#include "cli/batch_file.h"
+#include "checks/batch_file.h"
 #include "cli/help_text.h"
 #include "cli/install.h"
 #include "cli/output_checks.h"

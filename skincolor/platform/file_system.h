@@ -109,7 +109,3 @@ struct FolderLock {
 // another one: Windows' 8.3 short name of a longer name. Never natively.
 bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
 
-// A key that is equal for two titles exactly when the file system takes
-// them as one name: letter case folded as the system folds it (the ANSI code
-// page on Windows, UTF-8 with the C library's wide case mapping natively).
-std::string caseFoldedName(const std::string& name);

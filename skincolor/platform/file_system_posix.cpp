@@ -6,11 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cwchar>
-#include <cwctype>
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -187,38 +184,6 @@ void unlockFolder(FolderLock& lock)
 bool isAliasOfAnotherName(const std::string&, const std::string&)
 {
     return false;
-}
-
-// Each character decoded from UTF-8 and mapped to upper case by the C
-// library; bytes that are not UTF-8 stay as they are.
-std::string caseFoldedName(const std::string& name)
-{
-    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    if (utf8 == static_cast<locale_t>(0))
-        return name;
-    const locale_t previous = ::uselocale(utf8);
-    std::string folded;
-    std::mbstate_t state{};
-    size_t at = 0;
-    while (at < name.size()) {
-        wchar_t wide = 0;
-        const size_t used = std::mbrtowc(&wide, name.data() + at, name.size() - at, &state);
-        if (used == 0 || used > name.size() - at) { // a NUL, or not UTF-8
-            folded += name[at++];
-            state = std::mbstate_t{};
-            continue;
-        }
-        char bytes[MB_LEN_MAX];
-        std::mbstate_t out{};
-        const size_t made = std::wcrtomb(bytes, static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wide))), &out);
-        if (made == static_cast<size_t>(-1))
-            folded.append(name, at, used);
-        else
-            folded.append(bytes, made);
-        at += used;
-    }
-    ::uselocale(previous);
-    return folded;
 }
 
 std::uintmax_t availableBytes(const std::string& folder)

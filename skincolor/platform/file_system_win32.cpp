@@ -189,16 +189,6 @@ bool isAliasOfAnotherName(const std::string& folder, const std::string& name)
                           name.c_str(), static_cast<int>(name.size())) != CSTR_EQUAL;
 }
 
-// Upper case as the system maps the ANSI code page, which is how the file
-// system compares names.
-std::string caseFoldedName(const std::string& name)
-{
-    std::string folded = name;
-    if (!folded.empty())
-        CharUpperBuffA(&folded[0], static_cast<DWORD>(folded.size()));
-    return folded;
-}
-
 std::uintmax_t availableBytes(const std::string& folder)
 {
     ULARGE_INTEGER available;

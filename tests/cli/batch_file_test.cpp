@@ -1,4 +1,4 @@
-#include "cli/batch_file.h"
+#include "checks/batch_file.h"
 
 #include <gtest/gtest.h>
 

@@ -73,25 +73,6 @@ TEST(FileSystem, AStagingFolderGoesWithItsFiles)
     EXPECT_EQ(EntryKind::missing, entryFacts(staging, false).kind);
 }
 
-TEST(CaseFoldedName, TitlesApartOnlyInLetterCaseAreOneName)
-{
-    // On Windows the ANSI code page, 1252 here: e acute and E acute; elsewhere UTF-8.
-    const std::string cafe = windowsSystem ? "Caf\xE9" : "Caf\xC3\xA9";
-    const std::string shouted = windowsSystem ? "CAF\xC9" : "CAF\xC3\x89";
-    EXPECT_EQ(caseFoldedName(cafe), caseFoldedName(shouted));
-    EXPECT_EQ(caseFoldedName("Ocean"), caseFoldedName("oCEAN"));
-    EXPECT_NE(caseFoldedName("Ocean"), caseFoldedName("Ocean2"));
-    EXPECT_NE(caseFoldedName("a b"), caseFoldedName("ab"));
-}
-
-TEST(CaseFoldedName, BytesThatAreNotUtf8StayAsTheyAre)
-{
-    if (windowsSystem)
-        GTEST_SKIP() << "Windows folds the ANSI code page, where every byte is a character";
-    EXPECT_EQ("OCEAN\xFF", caseFoldedName("ocean\xFF"));
-    EXPECT_NE(caseFoldedName("\xE9"), caseFoldedName("\xC9"));
-}
-
 TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
 {
     TempFolder folder;

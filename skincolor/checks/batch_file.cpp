@@ -1,10 +1,9 @@
-#include "cli/batch_file.h"
+#include "checks/batch_file.h"
 
 #include "checks/color_argument.h"
 #include "checks/quoted.h"
 #include "checks/split.h"
 #include "checks/title_check.h"
-#include "platform/file_system.h"
 
 #include <limits>
 #include <map>
@@ -139,7 +138,7 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
             addProblem(where + problem);
             continue;
         }
-        const std::string key = caseFoldedName(skin.title);
+        const std::string key = titleKey(skin.title);
         const auto earlier = lineOfTitle.find(key);
         if (earlier != lineOfTitle.end()) {
             addProblem(where + "the title " + quotedValue(skin.title) + " is already used on line " +

@@ -25,7 +25,7 @@ struct BatchFile {
 // Checks every line, reading one at a time: a line longer than 1,024 bytes
 // is a problem, shown cut. `name` is the file's name as the user gave it,
 // for the messages ("-" for standard input). A title given twice (letter
-// case aside, as the file system compares names: see caseFoldedName) is a
+// case aside, as the file system compares names: see titleKey) is a
 // problem too: the second skin would overwrite the first.
 BatchFile readBatchFile(const std::string& name, std::istream& in);
 
