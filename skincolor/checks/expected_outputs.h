@@ -3,18 +3,20 @@
 
 #include "driver/skin_files.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct ExpectedOutput {
+    Output output;
     std::string name; // file name inside the skin folder
     std::uintmax_t size;
-    CopiedHeader header;
 };
 
-// In the order the generator writes them: the message window, the
-// background strip, the batch file, the XML fragment and the icon bar.
-const size_t iconStripOutput = 1; // the strip's place in that order
+// The size of an output of `title`: a bitmap's is fixed, a text file's
+// follows from the title.
+std::uintmax_t expectedSize(Output output, const std::string& title);
+
+// Every output of `title`, in the order the generator writes them (the
+// order of Output).
 std::vector<ExpectedOutput> expectedOutputs(const std::string& title);

@@ -37,27 +37,30 @@ struct InstallRun {
 // moved: the bitmaps, the color file, the batch file, then, to activate
 // it, the original files.xml kept (when it has never been kept) and the new
 // files.xml.
-std::vector<PlacedFile> installedFiles(const std::string& folder, const std::string& title, bool activate,
-                                       bool lastOfPack);
+// A failed output when the skin's colors, to be kept, cannot be looked at,
+// or when files-original.xml is something other than a plain file.
+Outcome installedFiles(FileSystem& fs, const std::string& folder, const std::string& title, bool activate,
+                       bool lastOfPack, std::vector<PlacedFile>& files);
 
 // The Corvane skin folder is a folder that can be read, and not the skin
 // folder itself; otherwise bad input.
-Outcome checkInstallFolder(const std::string& skinFolder, const std::string& folder);
+Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const std::string& folder);
 
 // Looks at every place the skins would take in the Corvane skin folder,
 // before anything is written (the last skin activated, when `activate`).
-// Fine when all may be written; otherwise the first problem: bad input for
-// a title whose color file would be files.xml; a failed output when Imagez
+// Fine when all may be written; otherwise the first problem: a failed output when Imagez
 // or Color is not a folder, or a place cannot take its file.
-Outcome checkInstallPlaces(const std::string& folder, const std::vector<SkinRequest>& skins, bool activate);
+Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate);
 
-// Copies the skin's outputs from the skin folder's staging folder into the
-// Corvane skin folder's, checks the copies, makes Imagez and Color where
-// they are missing (their names go to `madeFolders`) and appends the
-// moves that put the copies in place. False, with the reason on `err` and
+// Writes the skin's outputs that a Corvane skin holds (and, to activate it,
+// a copy of the skin's own files.xml the first time) into the Corvane skin
+// folder's staging folder, makes Imagez and Color where they are missing
+// (their names go to `madeFolders`) and appends the moves that put the
+// files in place; `placed` lists them. False, with the reason on `err` and
 // nothing left behind.
-bool stageInstall(const Staging& skinStaging, const InstallRun& run, const std::string& title,
-                  std::vector<Move>& moves, std::vector<std::string>& madeFolders, std::ostream& err);
+bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
+                  std::vector<Move>& moves, std::vector<PlacedFile>& placed, std::vector<std::string>& madeFolders,
+                  std::ostream& err);
 
 // Removes the folders stageInstall made, when a move failed.
-void removeMadeFolders(const std::vector<std::string>& madeFolders);
+void removeMadeFolders(FileSystem& fs, const std::vector<std::string>& madeFolders);

@@ -8,23 +8,23 @@
 namespace {
 
 // Puts the earlier entries back after the move numbered `failed` went wrong.
-void undoMoves(const std::vector<Move>& moves, size_t failed)
+void undoMoves(FileSystem& fs, const std::vector<Move>& moves, size_t failed)
 {
     for (size_t i = 0; i < failed; ++i) {
         if (moves[i].keptEarlier)
-            replaceEntry(moves[i].earlier, moves[i].place);
+            fs.replaceEntry(moves[i].earlier, moves[i].place);
         else if (!moves[i].hadEarlier)
-            removeFile(moves[i].place);
+            fs.removeFile(moves[i].place);
     }
 }
 
 // The second names of the earlier entries, once they are not needed (a
 // name that undoMoves put back is gone already).
-void forgetEarlier(const std::vector<Move>& moves)
+void forgetEarlier(FileSystem& fs, const std::vector<Move>& moves)
 {
     for (const Move& move : moves) {
         if (move.keptEarlier)
-            removeFile(move.earlier);
+            fs.removeFile(move.earlier);
     }
 }
 
@@ -36,26 +36,26 @@ Move plannedMove(const std::string& staged, const std::string& place, const std:
     return Move{staged, place, pathInFolder(stagingFolder, "earlier-" + std::to_string(number)), hadEarlier, false};
 }
 
-bool makeMoves(std::vector<Move>& moves, std::ostream& err)
+bool makeMoves(FileSystem& fs, std::vector<Move>& moves, std::ostream& err)
 {
     for (Move& move : moves)
-        move.keptEarlier = move.hadEarlier && linkEntry(move.place, move.earlier) == FileError::none;
+        move.keptEarlier = move.hadEarlier && fs.linkEntry(move.place, move.earlier) == FileError::none;
     for (size_t i = 0; i < moves.size(); ++i) {
-        const FileError moved = replaceEntry(moves[i].staged, moves[i].place);
+        const FileError moved = fs.replaceEntry(moves[i].staged, moves[i].place);
         if (moved != FileError::none) {
             report(err, quoted(moves[i].place) + ": could not be put in place (" + fileErrorText(moved) + ")");
-            undoMoves(moves, i);
-            removeStaged(moves);
-            forgetEarlier(moves);
+            undoMoves(fs, moves, i);
+            removeStaged(fs, moves);
+            forgetEarlier(fs, moves);
             return false;
         }
     }
-    forgetEarlier(moves);
+    forgetEarlier(fs, moves);
     return true;
 }
 
-void removeStaged(const std::vector<Move>& moves)
+void removeStaged(FileSystem& fs, const std::vector<Move>& moves)
 {
     for (const Move& move : moves)
-        removeFile(move.staged);
+        fs.removeFile(move.staged);
 }

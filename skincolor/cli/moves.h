@@ -4,6 +4,8 @@
 // lets a later failure put it back.
 #pragma once
 
+#include "platform/file_system.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +26,6 @@ Move plannedMove(const std::string& staged, const std::string& place, const std:
 // Every move in order. When one fails, the moves before it are undone, the
 // reason is on `err` and the result is false. The staged files are gone
 // either way.
-bool makeMoves(std::vector<Move>& moves, std::ostream& err);
+bool makeMoves(FileSystem& fs, std::vector<Move>& moves, std::ostream& err);
 
-void removeStaged(const std::vector<Move>& moves);
+void removeStaged(FileSystem& fs, const std::vector<Move>& moves);

@@ -21,13 +21,13 @@ struct Template {
 
 // The template that `place` is another name of, or none. Only a file of a
 // template's size can be one; only such a file is opened to tell.
-const Template* templateAt(const std::string& place, const EntryFacts& facts, const Template (&templates)[2])
+const Template* templateAt(FileSystem& fs, const std::string& place, const EntryFacts& facts, const Template (&templates)[2])
 {
     const bool sized = facts.size == templates[0].identity.size || facts.size == templates[1].identity.size;
     if (facts.kind == EntryKind::missing || (facts.kind == EntryKind::file && !sized))
         return nullptr;
     FileIdentity identity;
-    if (!fileIdentity(place, identity))
+    if (!fs.fileIdentity(place, identity))
         return nullptr;
     for (const Template& t : templates) {
         if (t.known && sameFile(t.identity, identity))
@@ -48,13 +48,17 @@ std::string outputPlaceProblem(const EntryFacts& place)
     case EntryKind::file:
         return place.readOnly ? "is read-only; it is left as it is" : std::string();
     case EntryKind::missing:
+        // Only "not found" is absent: what cannot be looked at may be an
+        // earlier output that a failed move could not put back.
+        return place.error == FileError::notFound ? std::string()
+                                                  : "cannot be looked at (" + fileErrorText(place.error) + ")";
     case EntryKind::link:
         break;
     }
     return std::string();
 }
 
-Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
                           std::vector<OutputPlaces>& places)
 {
     Template templates[2];
@@ -63,8 +67,8 @@ Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinR
     for (const char* name : {messageBaseName, iconsTemplateName}) {
         Template& t = templates[index++];
         t.path = pathInFolder(skinFolder, name);
-        t.known = fileIdentity(t.path, t.identity);
-        reachable = reachable || (t.known && (t.identity.links > 1 || mayHaveOtherNames(t.path)));
+        t.known = fs.fileIdentity(t.path, t.identity);
+        reachable = reachable || (t.known && (t.identity.links > 1 || fs.mayHaveOtherNames(t.path)));
     }
     if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
         return failure(Fault::badInput, std::string(),
@@ -77,14 +81,14 @@ Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinR
         OutputPlaces skinPlaces;
         for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
             const std::string place = pathInFolder(skinFolder, output.name);
-            const EntryFacts facts = entryFacts(place, false);
+            const EntryFacts facts = fs.entryFacts(place, false);
             // Short names hold a tilde; no other name can be one.
             if (facts.kind != EntryKind::missing && output.name.find('~') != std::string::npos &&
-                isAliasOfAnotherName(skinFolder, output.name)) {
+                fs.isAliasOfAnotherName(skinFolder, output.name)) {
                 return failure(Fault::badInput, "the title " + quotedValue(skin.title),
                                quoted(place) + " is the short name of another file, which the skin would replace");
             }
-            const Template* overwritten = reachable ? templateAt(place, facts, templates) : nullptr;
+            const Template* overwritten = reachable ? templateAt(fs, place, facts, templates) : nullptr;
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),
                                quoted(overwritten->path) + " is also the output " + quoted(place) +

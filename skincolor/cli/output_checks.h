@@ -24,5 +24,5 @@ std::string outputPlaceProblem(const EntryFacts& place);
 // when an output's name is the short (8.3) name of another file; a failed
 // output when a folder or a device stands in an output's place or an
 // earlier output is read-only.
-Outcome checkOutputPlaces(const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
                           std::vector<OutputPlaces>& places);

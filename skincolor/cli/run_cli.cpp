@@ -13,7 +13,7 @@
 #include "driver/folder_path.h"
 #include "platform/file_system.h"
 
-#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -66,60 +66,62 @@ Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vecto
 }
 
 // The batch file, checked line by line.
-Outcome readBatch(const std::string& path, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome readBatch(FileSystem& fs, const std::string& path, std::istream& in, std::vector<SkinRequest>& skins)
 {
     if (path == "-")
         return checkedBatch(readBatchFile(path, in), path, skins);
-    const EntryFacts facts = entryFacts(path, true);
+    const EntryFacts facts = fs.entryFacts(path, true);
     if (facts.kind == EntryKind::missing)
         return badInput(quoted(path), facts.error == FileError::notFound ? "not found" : "cannot be read");
     if (facts.kind != EntryKind::file)
         return badInput(quoted(path), "is not a file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    FileError opened = FileError::none;
+    const std::unique_ptr<std::streambuf> buffer = fs.openForReading(path, opened);
+    if (buffer == nullptr)
         return badInput(quoted(path), "cannot be read");
+    std::istream file(buffer.get());
     return checkedBatch(readBatchFile(path, file), path, skins);
 }
 
 // The skins to write and a skin folder that can be looked into.
-Outcome collectSkins(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
     Outcome outcome = fine();
     if (arguments.action == CliAction::generate)
         skins.push_back(arguments.skin);
     else
-        outcome = readBatch(arguments.batchFile, in, skins);
+        outcome = readBatch(fs, arguments.batchFile, in, skins);
 
     const std::string& folder = arguments.skinFolder;
     if (folder.empty())
         return outcome;
-    const EntryFacts facts = entryFacts(folder, true);
+    const EntryFacts facts = fs.entryFacts(folder, true);
     if (facts.kind != EntryKind::folder)
         addOutcome(outcome, badInput("--skin", quoted(folder) +
                                                    (facts.kind == EntryKind::missing && facts.error != FileError::notFound
                                                         ? " cannot be read"
                                                         : " is not a folder")));
-    else if (!folderIsReadable(folder))
+    else if (!fs.folderIsReadable(folder))
         addOutcome(outcome, badInput("--skin", quoted(folder) + " cannot be read"));
     return outcome;
 }
 
 // The skins, the skin folder and the Corvane skin folder to install into.
-Outcome collectFolders(const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
-    const Outcome outcome = collectSkins(arguments, in, skins);
+    const Outcome outcome = collectSkins(fs, arguments, in, skins);
     if (!isFine(outcome) || arguments.installFolder.empty())
         return outcome;
-    return checkInstallFolder(arguments.skinFolder, arguments.installFolder);
+    return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
 }
 
 // Whether folder `a` comes before folder `b` in the order in which runs
 // lock folders: by device and index, the same for every name of a folder.
-bool locksFirst(const std::string& a, const std::string& b)
+bool locksFirst(FileSystem& fs, const std::string& a, const std::string& b)
 {
     FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
-    fileIdentity(a, first);
-    fileIdentity(folderOrCurrent(b), second);
+    fs.fileIdentity(a, first);
+    fs.fileIdentity(folderOrCurrent(b), second);
     return first.device != second.device ? first.device < second.device : first.index < second.index;
 }
 
@@ -131,72 +133,74 @@ struct Stagings {
     Staging install;
 };
 
-Outcome openStagings(const CliArguments& arguments, Stagings& stagings, std::ostream& err)
+Outcome openStagings(FileSystem& fs, const CliArguments& arguments, Stagings& stagings, std::ostream& err)
 {
     const bool installing = !arguments.installFolder.empty();
-    const bool installFirst = installing && locksFirst(arguments.installFolder, arguments.skinFolder);
+    const bool installFirst = installing && locksFirst(fs, arguments.installFolder, arguments.skinFolder);
     if (installFirst) {
-        const Outcome opened = openStaging(arguments.installFolder, stagings.install, err);
+        const Outcome opened = openStaging(fs, arguments.installFolder, stagings.install, err);
         if (!isFine(opened))
             return opened;
     }
-    const Outcome opened = openStaging(arguments.skinFolder, stagings.skin, err);
+    const Outcome opened = openStaging(fs, arguments.skinFolder, stagings.skin, err);
     if (!isFine(opened) || !installing || installFirst)
         return opened;
-    return openStaging(arguments.installFolder, stagings.install, err);
+    return openStaging(fs, arguments.installFolder, stagings.install, err);
 }
 
 // The places of every output in the skin folder and, when installing, in
 // the Corvane skin folder; after the templates' checks (`templates`).
-Outcome checkPlaces(const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+Outcome checkPlaces(FileSystem& fs, const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
                     std::vector<OutputPlaces>& places)
 {
     Outcome outcome = templates;
     if (isFine(outcome))
-        outcome = checkOutputPlaces(arguments.skinFolder, skins, places);
+        outcome = checkOutputPlaces(fs, arguments.skinFolder, skins, places);
     if (isFine(outcome) && !arguments.installFolder.empty())
-        outcome = checkInstallPlaces(arguments.installFolder, skins, arguments.activate);
+        outcome = checkInstallPlaces(fs, arguments.installFolder, skins, arguments.activate);
     return outcome;
 }
 
 // Every skin in turn, each moved into the skin folder whole; the first that
 // cannot be written ends the run.
-int writeSkins(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
+int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
     const bool installing = !arguments.installFolder.empty();
     Stagings stagings;
-    const Outcome opened = openStagings(arguments, stagings, err);
+    const Outcome opened = openStagings(fs, arguments, stagings, err);
     if (!isFine(opened))
         return reported(opened, err);
+    SkinTemplates templates;
     std::vector<OutputPlaces> places;
-    const Outcome checked = checkPlaces(stageTemplates(stagings.skin), arguments, skins, places);
+    const Outcome checked = checkPlaces(fs, loadTemplates(fs, arguments.skinFolder, templates), arguments, skins, places);
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < skins.size(); ++i) {
         const bool last = i + 1 == skins.size();
         const InstallRun install{&stagings.install, arguments.activate && last,
                                  last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(stagings.skin, skins[i], places[i], installing ? &install : nullptr, out, err)) {
+        if (!writeSkin(fs, stagings.skin, templates, skins[i], places[i], installing ? &install : nullptr, out, err)) {
             if (!last)
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
             return exitOutputFailed;
         }
         // The strip carries no title: the next skin finds this one's.
         if (!last)
-            places[i + 1][iconStripOutput].kind = EntryKind::file;
+            places[i + 1][static_cast<size_t>(Output::iconStrip)].kind = EntryKind::file;
     }
     return exitDone;
 }
 
 // Every check that writing makes, and what would be written, a line a
 // file; nothing is written, not even the lock.
-int dryRun(const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
+int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
            std::ostream& err)
 {
     const std::string& folder = arguments.skinFolder;
+    SkinTemplates templates;
     std::vector<OutputPlaces> places;
-    const Outcome outcome = checkPlaces(checkTemplates(folder), arguments, skins, places);
+    const Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
     if (!isFine(outcome))
         return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -205,9 +209,12 @@ int dryRun(const CliArguments& arguments, const std::vector<SkinRequest>& skins,
         if (arguments.installFolder.empty())
             continue;
         const bool last = i + 1 == skins.size();
-        for (const PlacedFile& file : installedFiles(arguments.installFolder, skins[i].title,
-                                                     arguments.activate && last,
-                                                     last && arguments.action == CliAction::generateBatch))
+        std::vector<PlacedFile> files;
+        const Outcome planned = installedFiles(fs, arguments.installFolder, skins[i].title, arguments.activate && last,
+                                               last && arguments.action == CliAction::generateBatch, files);
+        if (!isFine(planned))
+            return reported(planned, err);
+        for (const PlacedFile& file : files)
             out << fileLine("would write", file.path, file.size, file.note);
     }
     return exitDone;
@@ -229,6 +236,12 @@ int confirmedOutput(int code, std::ostream& out, std::ostream& err)
 
 int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    return runCli(systemFileSystem(), arguments, in, out, err);
+}
+
+int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err)
+{
     const CliArguments parsed = parseArguments(arguments);
     switch (parsed.action) {
     case CliAction::showHelp:
@@ -247,7 +260,7 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     }
     // A pack file dropped on the program comes as its only argument; any
     // other lone word is what it always was.
-    if (parsed.batchFromLoneArgument && entryFacts(parsed.batchFile, true).kind != EntryKind::file)
+    if (parsed.batchFromLoneArgument && fs.entryFacts(parsed.batchFile, true).kind != EntryKind::file)
         return reported(badInput(quotedValue(parsed.batchFile), "unexpected argument (options come as --NAME VALUE)"),
                         err);
 
@@ -255,10 +268,10 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     std::ostream silent(&discard);
     std::ostream& said = parsed.quiet ? silent : out;
     std::vector<SkinRequest> skins;
-    const Outcome collected = collectFolders(parsed, in, skins);
+    const Outcome collected = collectFolders(fs, parsed, in, skins);
     if (!isFine(collected))
         return reported(collected, err);
     if (parsed.dryRun)
-        return confirmedOutput(dryRun(parsed, skins, said, err), out, err);
-    return confirmedOutput(writeSkins(parsed, skins, said, err), out, err);
+        return confirmedOutput(dryRun(fs, parsed, skins, said, err), out, err);
+    return confirmedOutput(writeSkins(fs, parsed, skins, said, err), out, err);
 }

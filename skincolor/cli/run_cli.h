@@ -2,6 +2,8 @@
 // writes only when all is well, then confirms what it wrote.
 #pragma once
 
+#include "platform/file_system.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -15,3 +17,7 @@ const int exitBadInput = 2;     // bad usage, a bad batch line or a bad template
 // pack. What was written goes to `out`, one line a file (nothing with
 // --quiet); every problem to `err`, one line each.
 int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The same through `fs`, for every file system call the run makes.
+int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err);

@@ -6,7 +6,6 @@
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 
-#include <fstream>
 #include <utility>
 
 namespace {
@@ -25,80 +24,53 @@ const TemplateRule messageBaseRule = {messageBaseName, messageHeaderCopy, messag
 const TemplateRule iconsRule = {iconsTemplateName, iconStripSize, iconsProblem};
 
 // Where a missing template was looked for, and how to give the right folder.
-std::string notFoundIn(const std::string& skinFolder)
+std::string notFoundIn(FileSystem& fs, const std::string& skinFolder)
 {
-    const std::string where = skinFolder.empty() ? "the current folder " + quoted(currentFolder())
+    const std::string where = skinFolder.empty() ? "the current folder " + quoted(fs.currentFolder())
                                                  : "the folder " + quoted(skinFolder);
     return "not found in " + where + "; give the skin folder that holds the templates with --skin DIR";
 }
 
-// Reads what the generator will read of a template, and one byte more to
-// tell a file that is too long. Empty, or why it cannot be read.
-std::string readTemplate(const std::string& skinFolder, const std::string& path, const TemplateRule& rule,
-                         std::string& bytes, std::uintmax_t& size)
+// Reads what the painters use of a template, and one byte more to tell a
+// file that is too long, with the file's size. Empty, or why it cannot be
+// read.
+std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const std::string& path,
+                         const TemplateRule& rule, std::string& bytes, std::uintmax_t& size)
 {
-    const EntryFacts facts = entryFacts(path, true);
-    if (facts.kind == EntryKind::missing)
-        return facts.error == FileError::notFound ? notFoundIn(skinFolder)
-                                                  : "cannot be read (" + fileErrorText(facts.error) + ")";
-    if (facts.kind != EntryKind::file)
+    const FileError read = fs.readStart(path, static_cast<size_t>(rule.copied) + 1, bytes, size);
+    if (read == FileError::notFound)
+        return notFoundIn(fs, skinFolder);
+    if (read == FileError::notAFile)
         return "is not a file";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return "cannot be read";
-    bytes.resize(static_cast<size_t>(rule.copied) + 1);
-    file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-    if (file.bad())
-        return "cannot be read";
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    // Within what was read the count is the size; past it the size the
-    // status call gave, which is more.
-    size = bytes.size() <= rule.copied ? bytes.size() : std::max<std::uintmax_t>(facts.size, bytes.size());
+    if (read != FileError::none) {
+        const EntryFacts facts = fs.entryFacts(path, true); // Windows opens no folder to say so
+        if (facts.kind == EntryKind::folder || facts.kind == EntryKind::other)
+            return "is not a file";
+        return "cannot be read (" + fileErrorText(read) + ")";
+    }
     if (bytes.size() > rule.copied)
         bytes.resize(static_cast<size_t>(rule.copied));
     return std::string();
 }
 
-// The reason a file could not be written in the folder, as far as it can be
-// told afterwards: standard streams do not say.
-std::string writeFailure(const std::string& folder, std::uintmax_t bytes)
-{
-    return fileErrorText(availableBytes(folder) < bytes ? FileError::noSpace : FileError::other);
-}
-
 // Reads and checks one template of the skin folder: bad input for an
 // unusable one.
-Outcome readCheckedTemplate(const std::string& skinFolder, const TemplateRule& rule, std::string& bytes)
+Outcome readCheckedTemplate(FileSystem& fs, const std::string& skinFolder, const TemplateRule& rule,
+                            std::string& bytes)
 {
     const std::string source = pathInFolder(skinFolder, rule.name);
     std::uintmax_t size = 0;
-    std::string problem = readTemplate(skinFolder, source, rule, bytes, size);
+    std::string problem = readTemplate(fs, skinFolder, source, rule, bytes, size);
     if (problem.empty())
         problem = rule.check(bytes, size);
     return problem.empty() ? fine() : failure(Fault::badInput, quoted(source), problem);
 }
 
-// Copies one template into the staging folder.
-Outcome stageTemplate(const Staging& staging, const TemplateRule& rule, std::string& bytes)
-{
-    const Outcome read = readCheckedTemplate(staging.skinFolder, rule, bytes);
-    if (!isFine(read))
-        return read;
-    std::ofstream copy(pathInFolder(staging.folder, rule.name), std::ios::binary | std::ios::trunc);
-    copy.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    copy.close();
-    if (!copy)
-        return failure(Fault::outputFailed, quoted(pathInFolder(staging.skinFolder, rule.name)),
-                       "could not be copied for this run (" + writeFailure(staging.folder, bytes.size()) + ")");
-    return fine();
-}
-
 } // namespace
 
 Staging::Staging(Staging&& other) noexcept
-    : skinFolder(std::move(other.skinFolder)), folder(std::move(other.folder)), lock(std::move(other.lock)),
-      messageHead(std::move(other.messageHead)), iconsHead(std::move(other.iconsHead)),
-      made(std::exchange(other.made, false))
+    : system(other.system), skinFolder(std::move(other.skinFolder)), folder(std::move(other.folder)),
+      lock(std::move(other.lock)), made(std::exchange(other.made, false))
 {
 }
 
@@ -106,12 +78,11 @@ Staging& Staging::operator=(Staging&& other) noexcept
 {
     if (this != &other) {
         if (made)
-            removeFlatFolder(folder);
+            system->removeFlatFolder(folder);
+        system = other.system;
         skinFolder = std::move(other.skinFolder);
         folder = std::move(other.folder);
         lock = std::move(other.lock);
-        messageHead = std::move(other.messageHead);
-        iconsHead = std::move(other.iconsHead);
         made = std::exchange(other.made, false);
     }
     return *this;
@@ -122,47 +93,38 @@ Staging& Staging::operator=(Staging&& other) noexcept
 Staging::~Staging()
 {
     if (made)
-        removeFlatFolder(folder);
+        system->removeFlatFolder(folder);
 }
 
-Outcome openStaging(const std::string& skinFolder, Staging& staging, std::ostream& err)
+Outcome openStaging(FileSystem& fs, const std::string& skinFolder, Staging& staging, std::ostream& err)
 {
+    staging.system = &fs;
     staging.skinFolder = skinFolder;
     staging.folder = pathInFolder(skinFolder, stagingName);
     const std::string shownFolder = quoted(folderOrCurrent(skinFolder));
-    FileError locked = lockFolder(skinFolder, false, staging.lock);
+    FileError locked = lockFolder(fs, skinFolder, false, staging.lock);
     if (locked == FileError::busy) {
         report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
-        locked = lockFolder(skinFolder, true, staging.lock);
+        locked = lockFolder(fs, skinFolder, true, staging.lock);
     }
     if (locked != FileError::none)
         return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
-    FileError made = makeHiddenFolder(staging.folder);
-    if (made != FileError::none && entryFacts(staging.folder, false).kind != EntryKind::missing) {
-        removeFlatFolder(staging.folder); // left by a run that was killed
-        made = makeHiddenFolder(staging.folder);
+    FileError made = fs.makeHiddenFolder(staging.folder);
+    if (made != FileError::none && fs.entryFacts(staging.folder, false).kind != EntryKind::missing) {
+        fs.removeFlatFolder(staging.folder); // left by a run that was killed
+        made = fs.makeHiddenFolder(staging.folder);
     }
     if (made != FileError::none) {
-        unlockFolder(staging.lock);
+        staging.lock.release();
         return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(made) + ")");
     }
     staging.made = true;
     return fine();
 }
 
-Outcome stageTemplates(Staging& staging)
+Outcome loadTemplates(FileSystem& fs, const std::string& skinFolder, SkinTemplates& templates)
 {
-    Outcome outcome = stageTemplate(staging, messageBaseRule, staging.messageHead);
-    std::string icons;
-    addOutcome(outcome, stageTemplate(staging, iconsRule, icons));
-    staging.iconsHead = icons.substr(0, bitmapHeaderBytes);
-    return outcome;
-}
-
-Outcome checkTemplates(const std::string& skinFolder)
-{
-    std::string bytes;
-    Outcome outcome = readCheckedTemplate(skinFolder, messageBaseRule, bytes);
-    addOutcome(outcome, readCheckedTemplate(skinFolder, iconsRule, bytes));
+    Outcome outcome = readCheckedTemplate(fs, skinFolder, messageBaseRule, templates.messageHead);
+    addOutcome(outcome, readCheckedTemplate(fs, skinFolder, iconsRule, templates.icons));
     return outcome;
 }

@@ -15,6 +15,8 @@ std::string fileErrorText(FileError error)
         return "it is in use";
     case FileError::notFound:
         return "not found";
+    case FileError::notAFile:
+        return "it is not a file";
     case FileError::other:
         break;
     }

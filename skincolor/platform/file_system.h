@@ -1,15 +1,20 @@
-// The few file system operations the command line needs beyond standard
-// streams, each one system call or close to it. Paths are byte strings as
-// the user gave them (the ANSI code page on Windows). One implementation
-// for POSIX systems (file_system_posix.cpp), one for Windows
-// (file_system_win32.cpp); the logic that uses them is portable.
+// The one door to the system for the command line: every file system
+// operation it makes, each one system call or close to it, behind one
+// interface, so that a test can put a fake in its place and fail any call.
+// Paths are byte strings as the user gave them (the ANSI code page on
+// Windows). The system's own implementation is systemFileSystem(), over
+// the calls of system_calls.h (one file for POSIX systems, one for
+// Windows); the logic that uses them is portable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 // Why an operation failed, in the few kinds a user can act on.
-enum class FileError { none, noSpace, readOnly, denied, busy, notFound, other };
+enum class FileError { none, noSpace, readOnly, denied, busy, notFound, notAFile, other };
 
 // The words for a failure, as a message gives its reason: "no space left on
 // the device" and the like.
@@ -24,10 +29,6 @@ struct EntryFacts {
     FileError error;     // for missing: notFound, or why the entry cannot be looked at
 };
 
-// One status call. A final symlink is followed only when `followLink`;
-// otherwise the entry is a link.
-EntryFacts entryFacts(const std::string& path, bool followLink);
-
 // Which file a path reaches, following links: device and index are equal
 // for two names of one file. `links` counts the file's names (hard links).
 struct FileIdentity {
@@ -37,44 +38,61 @@ struct FileIdentity {
     std::uintmax_t size;
 };
 
-// False when it cannot be told (no such file, or no access).
-bool fileIdentity(const std::string& path, FileIdentity& identity);
+struct FileSystem {
+    virtual ~FileSystem() = default;
 
-// False only when no other name can reach the file at `path`: it is no
-// link and has one name. (Windows, and Wine, which shows the links of the
-// file system beneath as plain files, cannot rule it out cheaply.)
-bool mayHaveOtherNames(const std::string& path);
+    // One status call. A final symlink is followed only when `followLink`;
+    // otherwise the entry is a link.
+    virtual EntryFacts entryFacts(const std::string& path, bool followLink) = 0;
+    // Which file a path reaches, following links. False when it cannot be
+    // told (no such file, or no access).
+    virtual bool fileIdentity(const std::string& path, FileIdentity& identity) = 0;
+    // False only when no other name can reach the file at `path`: it is no
+    // link and has one name. (Windows, and Wine, which shows the links of
+    // the file system beneath as plain files, cannot rule it out cheaply.)
+    virtual bool mayHaveOtherNames(const std::string& path) = 0;
+    // Replaces the entry `to` with `from` in one step (a file or a link at
+    // `to` is replaced, never written through).
+    virtual FileError replaceEntry(const std::string& from, const std::string& to) = 0;
+    // A second name for the file or link at `from`.
+    virtual FileError linkEntry(const std::string& from, const std::string& to) = 0;
+    virtual FileError removeFile(const std::string& path) = 0;
+    // A new folder for the program's own use: hidden where the system has
+    // the attribute.
+    virtual FileError makeHiddenFolder(const std::string& path) = 0;
+    // Removes a folder that holds only files, with the files.
+    virtual FileError removeFlatFolder(const std::string& path) = 0;
+    // A new folder for the user's own files (Imagez and Color of a skin),
+    // and its removal while it is still empty.
+    virtual FileError makeFolder(const std::string& path) = 0;
+    virtual FileError removeEmptyFolder(const std::string& path) = 0;
+    // The working directory, as a message names it; empty when it cannot be
+    // told.
+    virtual std::string currentFolder() = 0;
+    // Whether the folder's entries can be listed.
+    virtual bool folderIsReadable(const std::string& path) = 0;
+    // An exclusive lock on a folder (see FolderLock); without `wait`, a lock
+    // that another process holds gives busy. `handle` is the system's.
+    virtual FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) = 0;
+    virtual void unlockFolder(std::intptr_t handle) = 0;
+    // True when `name` in `folder` reaches an existing entry whose own name
+    // is another one: Windows' 8.3 short name of a longer name. Never
+    // natively.
+    virtual bool isAliasOfAnotherName(const std::string& folder, const std::string& name) = 0;
+    // The first `most` bytes of a file (all of a shorter one) and its whole
+    // size, from one open; notAFile for a folder, a device or a pipe, which
+    // is never waited on.
+    virtual FileError readStart(const std::string& path, std::size_t most, std::string& bytes,
+                                std::uintmax_t& size) = 0;
+    // Creates the file, or empties it, and writes `bytes`: done only when
+    // every byte was written and the file closed.
+    virtual FileError writeFile(const std::string& path, const std::string& bytes) = 0;
+    // A file to read as a stream, or null, with the reason in `error`.
+    virtual std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) = 0;
+};
 
-// Replaces the entry `to` with `from` in one step (a file or a link at `to`
-// is replaced, never written through).
-FileError replaceEntry(const std::string& from, const std::string& to);
-
-// A second name for the file or link at `from`.
-FileError linkEntry(const std::string& from, const std::string& to);
-
-FileError removeFile(const std::string& path);
-
-// A new folder for the program's own use: hidden where the system has the
-// attribute.
-FileError makeHiddenFolder(const std::string& path);
-
-// Removes a folder that holds only files, with the files.
-FileError removeFlatFolder(const std::string& path);
-
-// A new folder for the user's own files (Imagez and Color of a skin), and
-// its removal while it is still empty.
-FileError makeFolder(const std::string& path);
-FileError removeEmptyFolder(const std::string& path);
-
-// The working directory, as a message names it; empty when it cannot be told.
-std::string currentFolder();
-
-// The bytes this process may still write on the folder's device; the
-// largest value when the system does not say.
-std::uintmax_t availableBytes(const std::string& folder);
-
-// Whether the folder's entries can be listed.
-bool folderIsReadable(const std::string& path);
+// The system's own.
+FileSystem& systemFileSystem();
 
 // An exclusive lock on a folder, held until unlockFolder or until the lock
 // goes (it is moved, never copied); without `wait`, a lock that another
@@ -82,30 +100,31 @@ bool folderIsReadable(const std::string& path);
 // file system cannot, an empty ".skincolor-lock" in it); on Windows, which
 // locks only files, a hidden, empty ".skincolor-lock" in it, made when
 // missing and left there.
-struct FolderLock;
-FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock);
-void unlockFolder(FolderLock& lock); // nothing when none is held
-
 struct FolderLock {
-    std::intptr_t handle; // -1: none held
+    FileSystem* system = nullptr; // the one that holds it; none while no lock is held
+    std::intptr_t handle = -1;
 
-    explicit FolderLock(std::intptr_t held = -1) : handle(held) {}
+    FolderLock() = default;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    FolderLock(FolderLock&& other) noexcept : handle(other.handle) { other.handle = -1; }
+    FolderLock(FolderLock&& other) noexcept : system(other.system), handle(other.handle) { other.system = nullptr; }
     FolderLock& operator=(FolderLock&& other) noexcept
     {
         if (this != &other) {
-            unlockFolder(*this);
+            release();
+            system = other.system;
             handle = other.handle;
-            other.handle = -1;
+            other.system = nullptr;
         }
         return *this;
     }
-    ~FolderLock() { unlockFolder(*this); }
+    ~FolderLock() { release(); }
+    void release()
+    {
+        if (system != nullptr)
+            system->unlockFolder(handle);
+        system = nullptr;
+    }
 };
-
-// True when `name` in `folder` reaches an existing entry whose own name is
-// another one: Windows' 8.3 short name of a longer name. Never natively.
-bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
+FileError lockFolder(FileSystem& system, const std::string& folder, bool wait, FolderLock& lock);
 

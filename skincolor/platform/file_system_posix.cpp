@@ -1,5 +1,5 @@
 // The file system operations on POSIX systems.
-#include "platform/file_system.h"
+#include "platform/system_calls.h"
 
 #include "driver/folder_path.h"
 
@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +44,8 @@ FileError lastError(int result)
 }
 
 } // namespace
+
+namespace systemCalls {
 
 EntryFacts entryFacts(const std::string& path, bool followLink)
 {
@@ -150,7 +151,7 @@ int lockTarget(const std::string& folder, bool inFile)
 
 } // namespace
 
-FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
+FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
     for (bool inFile : {false, true}) {
         const int fd = lockTarget(folder, inFile);
@@ -161,7 +162,7 @@ FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
             result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
         } while (result != 0 && errno == EINTR);
         if (result == 0) {
-            lock.handle = fd;
+            handle = fd;
             return FileError::none;
         }
         const int code = errno;
@@ -174,11 +175,10 @@ FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
     return FileError::other;
 }
 
-void unlockFolder(FolderLock& lock)
+void unlockFolder(std::intptr_t handle)
 {
-    if (lock.handle >= 0)
-        ::close(static_cast<int>(lock.handle)); // closing releases the lock
-    lock.handle = -1;
+    if (handle >= 0)
+        ::close(static_cast<int>(handle)); // closing releases the lock
 }
 
 bool isAliasOfAnotherName(const std::string&, const std::string&)
@@ -186,10 +186,64 @@ bool isAliasOfAnotherName(const std::string&, const std::string&)
     return false;
 }
 
-std::uintmax_t availableBytes(const std::string& folder)
+FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)
 {
-    struct statvfs facts;
-    if (::statvfs(folderOrCurrent(folder).c_str(), &facts) != 0)
-        return UINTMAX_MAX;
-    return static_cast<std::uintmax_t>(facts.f_bavail) * facts.f_frsize;
+    bytes.clear();
+    size = 0;
+    // Without waiting for a writer, should a pipe stand at the name.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errorOf(errno);
+    struct stat facts;
+    if (::fstat(fd, &facts) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return errorOf(code);
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        ::close(fd);
+        return FileError::notAFile;
+    }
+    size = static_cast<std::uintmax_t>(facts.st_size);
+    bytes.resize(most);
+    std::size_t got = 0;
+    while (got < most) {
+        const ssize_t n = ::read(fd, &bytes[got], most - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            bytes.clear();
+            return errorOf(code);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    ::close(fd);
+    return FileError::none;
 }
+
+FileError writeFile(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errorOf(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return errorOf(code);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return lastError(::close(fd));
+}
+
+} // namespace systemCalls

@@ -1,11 +1,12 @@
 // The file system operations on Windows, through the ANSI entry points:
 // paths are bytes in the ANSI code page, as the standard streams take them.
-#include "platform/file_system.h"
+#include "platform/system_calls.h"
 
 #include "driver/folder_path.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -39,6 +40,8 @@ FileError lastError(BOOL done)
 }
 
 } // namespace
+
+namespace systemCalls {
 
 EntryFacts entryFacts(const std::string& path, bool followLink)
 {
@@ -145,7 +148,7 @@ bool folderIsReadable(const std::string& path)
     return true;
 }
 
-FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
+FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
     const std::string path = folderOrCurrent(folder) + "\\.skincolor-lock";
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -162,15 +165,14 @@ FileError lockFolder(const std::string& folder, bool wait, FolderLock& lock)
         CloseHandle(file);
         return code == ERROR_LOCK_VIOLATION ? FileError::busy : errorOf(code);
     }
-    lock.handle = reinterpret_cast<std::intptr_t>(file);
+    handle = reinterpret_cast<std::intptr_t>(file);
     return FileError::none;
 }
 
-void unlockFolder(FolderLock& lock)
+void unlockFolder(std::intptr_t handle)
 {
-    if (lock.handle != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(lock.handle)); // closing releases the lock
-    lock.handle = -1;
+    if (handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle)); // closing releases the lock
 }
 
 // GetLongPathNameA gives the name an entry was made with: another name
@@ -189,10 +191,58 @@ bool isAliasOfAnotherName(const std::string& folder, const std::string& name)
                           name.c_str(), static_cast<int>(name.size())) != CSTR_EQUAL;
 }
 
-std::uintmax_t availableBytes(const std::string& folder)
+FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)
 {
-    ULARGE_INTEGER available;
-    if (!GetDiskFreeSpaceExA(folderOrCurrent(folder).c_str(), &available, nullptr, nullptr))
-        return UINTMAX_MAX;
-    return available.QuadPart;
+    bytes.clear();
+    size = 0;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(file, &length)) {
+        const DWORD code = GetLastError();
+        CloseHandle(file);
+        return errorOf(code);
+    }
+    size = static_cast<std::uintmax_t>(length.QuadPart);
+    bytes.resize(most);
+    std::size_t got = 0;
+    while (got < most) {
+        DWORD n = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(most - got, 1u << 20));
+        if (!ReadFile(file, &bytes[got], wanted, &n, nullptr)) {
+            const DWORD code = GetLastError();
+            CloseHandle(file);
+            bytes.clear();
+            return errorOf(code);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    CloseHandle(file);
+    return FileError::none;
 }
+
+FileError writeFile(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD n = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        if (!WriteFile(file, bytes.data() + done, wanted, &n, nullptr) || n == 0) {
+            const DWORD code = GetLastError();
+            CloseHandle(file);
+            return code == ERROR_SUCCESS ? FileError::noSpace : errorOf(code);
+        }
+        done += n;
+    }
+    return lastError(CloseHandle(file));
+}
+
+} // namespace systemCalls

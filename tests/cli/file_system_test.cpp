@@ -13,14 +13,16 @@
 
 namespace {
 
+FileSystem& fs = systemFileSystem();
+
 TEST(FileSystem, EntryFactsTellTheKindsApart)
 {
     TempFolder folder;
     writeFile(folder.file("a.bmp"), "abc");
-    EXPECT_EQ(EntryKind::missing, entryFacts(folder.file("none"), false).kind);
-    EXPECT_EQ(FileError::notFound, entryFacts(folder.file("none"), false).error);
-    EXPECT_EQ(EntryKind::folder, entryFacts(folder.path(), false).kind);
-    const EntryFacts file = entryFacts(folder.file("a.bmp"), false);
+    EXPECT_EQ(EntryKind::missing, fs.entryFacts(folder.file("none"), false).kind);
+    EXPECT_EQ(FileError::notFound, fs.entryFacts(folder.file("none"), false).error);
+    EXPECT_EQ(EntryKind::folder, fs.entryFacts(folder.path(), false).kind);
+    const EntryFacts file = fs.entryFacts(folder.file("a.bmp"), false);
     EXPECT_EQ(EntryKind::file, file.kind);
     EXPECT_EQ(3u, file.size);
     EXPECT_FALSE(file.readOnly);
@@ -34,16 +36,16 @@ TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndASecondNameKeepsTheOld)
 #ifdef __EMSCRIPTEN__
     GTEST_SKIP() << "the web build's file system in memory has no second names";
 #endif
-    ASSERT_EQ(FileError::none, linkEntry(folder.file("old"), folder.file("kept")));
-    ASSERT_EQ(FileError::none, replaceEntry(folder.file("new"), folder.file("old")));
+    ASSERT_EQ(FileError::none, fs.linkEntry(folder.file("old"), folder.file("kept")));
+    ASSERT_EQ(FileError::none, fs.replaceEntry(folder.file("new"), folder.file("old")));
     EXPECT_EQ("later", readFile(folder.file("old")));
     EXPECT_EQ("earlier", readFile(folder.file("kept")));
     EXPECT_FALSE(fileExists(folder.file("new")));
 
     FileIdentity a{}, b{};
-    ASSERT_TRUE(fileIdentity(folder.file("old"), a));
-    ASSERT_TRUE(linkEntry(folder.file("old"), folder.file("again")) == FileError::none);
-    ASSERT_TRUE(fileIdentity(folder.file("again"), b));
+    ASSERT_TRUE(fs.fileIdentity(folder.file("old"), a));
+    ASSERT_TRUE(fs.linkEntry(folder.file("old"), folder.file("again")) == FileError::none);
+    ASSERT_TRUE(fs.fileIdentity(folder.file("again"), b));
     EXPECT_TRUE(a.device == b.device && a.index == b.index);
     EXPECT_EQ(2u, b.links);
 }
@@ -54,37 +56,63 @@ TEST(FileSystem, AFolderHasOneLockHolderAtATime)
     GTEST_SKIP() << "the web build's file system in memory has no locks (and one process)";
 #endif
     TempFolder folder;
-    FolderLock first{-1}, second{-1};
-    ASSERT_EQ(FileError::none, lockFolder(folder.path(), false, first));
-    EXPECT_EQ(FileError::busy, lockFolder(folder.path(), false, second));
-    unlockFolder(first);
-    ASSERT_EQ(FileError::none, lockFolder(folder.path(), false, second));
-    unlockFolder(second);
+    FolderLock first, second;
+    ASSERT_EQ(FileError::none, lockFolder(fs, folder.path(), false, first));
+    EXPECT_EQ(FileError::busy, lockFolder(fs, folder.path(), false, second));
+    first.release();
+    ASSERT_EQ(FileError::none, lockFolder(fs, folder.path(), false, second));
+    {
+        FolderLock moved = std::move(second); // the lock goes with it, and is released when it goes
+        EXPECT_EQ(FileError::busy, lockFolder(fs, folder.path(), false, first));
+    }
+    EXPECT_EQ(FileError::none, lockFolder(fs, folder.path(), false, first));
+}
+
+// A file's first bytes and its size from one open; a folder is no file,
+// and a write is done only when the whole file is.
+TEST(FileSystem, ReadsTheStartOfAFileAndWritesAWholeOne)
+{
+    TempFolder folder;
+    ASSERT_EQ(FileError::none, fs.writeFile(folder.file("a.bin"), std::string("ab\0cdef", 7)));
+    std::string bytes;
+    std::uintmax_t size = 0;
+    ASSERT_EQ(FileError::none, fs.readStart(folder.file("a.bin"), 4, bytes, size));
+    EXPECT_EQ(std::string("ab\0c", 4), bytes);
+    EXPECT_EQ(7u, size);
+    ASSERT_EQ(FileError::none, fs.readStart(folder.file("a.bin"), 100, bytes, size));
+    EXPECT_EQ(7u, bytes.size());
+    ASSERT_EQ(FileError::none, fs.writeFile(folder.file("a.bin"), "x"));
+    EXPECT_EQ("x", readFile(folder.file("a.bin")));
+
+    EXPECT_EQ(FileError::notFound, fs.readStart(folder.file("none"), 4, bytes, size));
+    EXPECT_NE(FileError::none, fs.readStart(folder.path(), 4, bytes, size));
+    EXPECT_NE(FileError::none, fs.writeFile(folder.path(), "x"));
+    EXPECT_EQ(FileError::notFound, fs.writeFile(folder.file("none/a.bin"), "x"));
 }
 
 TEST(FileSystem, AStagingFolderGoesWithItsFiles)
 {
     TempFolder folder;
     const std::string staging = folder.file(".skincolor-staging");
-    ASSERT_EQ(FileError::none, makeHiddenFolder(staging));
+    ASSERT_EQ(FileError::none, fs.makeHiddenFolder(staging));
     writeFile(staging + "/a.bmp", "a");
     writeFile(staging + "/b.xml", "b");
-    EXPECT_EQ(FileError::none, removeFlatFolder(staging));
-    EXPECT_EQ(EntryKind::missing, entryFacts(staging, false).kind);
+    EXPECT_EQ(FileError::none, fs.removeFlatFolder(staging));
+    EXPECT_EQ(EntryKind::missing, fs.entryFacts(staging, false).kind);
 }
 
 TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
 {
     TempFolder folder;
     writeFile(folder.file("Ocean Deep Blue.bat"), "x");
-    EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "Ocean Deep Blue.bat"));
-    EXPECT_FALSE(isAliasOfAnotherName(folder.path(), "none~1.bat"));
+    EXPECT_FALSE(fs.isAliasOfAnotherName(folder.path(), "Ocean Deep Blue.bat"));
+    EXPECT_FALSE(fs.isAliasOfAnotherName(folder.path(), "none~1.bat"));
 #ifdef _WIN32
     const std::string shortName = shortNameOf(folder.file("Ocean Deep Blue.bat"));
     ASSERT_NE("", shortName);
     if (shortName == "Ocean Deep Blue.bat")
         GTEST_SKIP() << "this file system makes no short names";
-    EXPECT_TRUE(isAliasOfAnotherName(folder.path(), shortName)) << shortName;
+    EXPECT_TRUE(fs.isAliasOfAnotherName(folder.path(), shortName)) << shortName;
 #endif
 }
 

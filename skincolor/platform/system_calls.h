@@ -1,0 +1,59 @@
+// The system calls behind systemFileSystem(): one file for POSIX systems
+// (file_system_posix.cpp), one for Windows (file_system_win32.cpp). Only
+// the system's FileSystem and the platform's own tests call them; see
+// file_system.h for what each does.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace systemCalls {
+
+// One status call. A final symlink is followed only when `followLink`;
+// otherwise the entry is a link.
+EntryFacts entryFacts(const std::string& path, bool followLink);
+
+// False when it cannot be told (no such file, or no access).
+bool fileIdentity(const std::string& path, FileIdentity& identity);
+
+// False only when no other name can reach the file at `path`: it is no
+// link and has one name. (Windows, and Wine, which shows the links of the
+// file system beneath as plain files, cannot rule it out cheaply.)
+bool mayHaveOtherNames(const std::string& path);
+
+// Replaces the entry `to` with `from` in one step (a file or a link at `to`
+// is replaced, never written through).
+FileError replaceEntry(const std::string& from, const std::string& to);
+
+// A second name for the file or link at `from`.
+FileError linkEntry(const std::string& from, const std::string& to);
+
+FileError removeFile(const std::string& path);
+
+// A new folder for the program's own use: hidden where the system has the
+// attribute.
+FileError makeHiddenFolder(const std::string& path);
+
+// Removes a folder that holds only files, with the files.
+FileError removeFlatFolder(const std::string& path);
+
+// A new folder for the user's own files (Imagez and Color of a skin), and
+// its removal while it is still empty.
+FileError makeFolder(const std::string& path);
+FileError removeEmptyFolder(const std::string& path);
+
+// The working directory, as a message names it; empty when it cannot be told.
+std::string currentFolder();
+
+// Whether the folder's entries can be listed.
+bool folderIsReadable(const std::string& path);
+
+// True when `name` in `folder` reaches an existing entry whose own name is
+// another one: Windows' 8.3 short name of a longer name. Never natively.
+bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
+
+FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle);
+void unlockFolder(std::intptr_t handle);
+FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);
+FileError writeFile(const std::string& path, const std::string& bytes);
+
+} // namespace systemCalls

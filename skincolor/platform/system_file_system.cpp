@@ -1,0 +1,82 @@
+#include "platform/file_system.h"
+
+#include "platform/system_calls.h"
+
+#include <fstream>
+
+namespace {
+
+struct SystemFileSystem : FileSystem {
+    EntryFacts entryFacts(const std::string& path, bool followLink) override
+    {
+        return systemCalls::entryFacts(path, followLink);
+    }
+    bool fileIdentity(const std::string& path, FileIdentity& identity) override
+    {
+        return systemCalls::fileIdentity(path, identity);
+    }
+    bool mayHaveOtherNames(const std::string& path) override { return systemCalls::mayHaveOtherNames(path); }
+    FileError replaceEntry(const std::string& from, const std::string& to) override
+    {
+        return systemCalls::replaceEntry(from, to);
+    }
+    FileError linkEntry(const std::string& from, const std::string& to) override
+    {
+        return systemCalls::linkEntry(from, to);
+    }
+    FileError removeFile(const std::string& path) override { return systemCalls::removeFile(path); }
+    FileError makeHiddenFolder(const std::string& path) override { return systemCalls::makeHiddenFolder(path); }
+    FileError removeFlatFolder(const std::string& path) override { return systemCalls::removeFlatFolder(path); }
+    FileError makeFolder(const std::string& path) override { return systemCalls::makeFolder(path); }
+    FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }
+    std::string currentFolder() override { return systemCalls::currentFolder(); }
+    bool folderIsReadable(const std::string& path) override { return systemCalls::folderIsReadable(path); }
+    FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
+    {
+        return systemCalls::lockFolder(folder, wait, handle);
+    }
+    void unlockFolder(std::intptr_t handle) override { systemCalls::unlockFolder(handle); }
+    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
+    {
+        return systemCalls::isAliasOfAnotherName(folder, name);
+    }
+    FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
+    {
+        return systemCalls::readStart(path, most, bytes, size);
+    }
+    FileError writeFile(const std::string& path, const std::string& bytes) override
+    {
+        return systemCalls::writeFile(path, bytes);
+    }
+    std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
+    {
+        std::unique_ptr<std::filebuf> file(new std::filebuf);
+        if (file->open(path, std::ios::in | std::ios::binary) != nullptr) {
+            error = FileError::none;
+            return file;
+        }
+        const EntryFacts facts = systemCalls::entryFacts(path, true);
+        error = facts.kind == EntryKind::missing ? facts.error : FileError::other;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+FileSystem& systemFileSystem()
+{
+    static SystemFileSystem system;
+    return system;
+}
+
+FileError lockFolder(FileSystem& system, const std::string& folder, bool wait, FolderLock& lock)
+{
+    lock.release();
+    std::intptr_t handle = -1;
+    const FileError locked = system.lockFolder(folder, wait, handle);
+    if (locked == FileError::none) {
+        lock.system = &system;
+        lock.handle = handle;
+    }
+    return locked;
+}

@@ -1,0 +1,105 @@
+// The system's file system with one call made to fail: every call is
+// counted, and call number `failAt` (from 1) does nothing and reports
+// `fault`, as a failing disk, a full one or a refused permission would.
+// The rest pass through to the system. With failAt 0 nothing fails, and
+// `calls` tells how many a run makes.
+#pragma once
+
+#include "platform/file_system.h"
+
+#include <string>
+#include <vector>
+
+class FaultyFileSystem : public FileSystem {
+public:
+    int failAt = 0;
+    FileError fault = FileError::other;
+    int calls = 0;
+    std::vector<std::string> names; // each call's operation, for a failure's message
+
+    EntryFacts entryFacts(const std::string& path, bool followLink) override
+    {
+        if (fails("entryFacts"))
+            return EntryFacts{EntryKind::missing, false, 0, fault};
+        return real().entryFacts(path, followLink);
+    }
+    bool fileIdentity(const std::string& path, FileIdentity& identity) override
+    {
+        return !fails("fileIdentity") && real().fileIdentity(path, identity);
+    }
+    bool mayHaveOtherNames(const std::string& path) override
+    {
+        return fails("mayHaveOtherNames") || real().mayHaveOtherNames(path); // failing, it cannot rule them out
+    }
+    FileError replaceEntry(const std::string& from, const std::string& to) override
+    {
+        return fails("replaceEntry") ? fault : real().replaceEntry(from, to);
+    }
+    FileError linkEntry(const std::string& from, const std::string& to) override
+    {
+        return fails("linkEntry") ? fault : real().linkEntry(from, to);
+    }
+    FileError removeFile(const std::string& path) override
+    {
+        return fails("removeFile") ? fault : real().removeFile(path);
+    }
+    FileError makeHiddenFolder(const std::string& path) override
+    {
+        return fails("makeHiddenFolder") ? fault : real().makeHiddenFolder(path);
+    }
+    FileError removeFlatFolder(const std::string& path) override
+    {
+        return fails("removeFlatFolder") ? fault : real().removeFlatFolder(path);
+    }
+    FileError makeFolder(const std::string& path) override
+    {
+        return fails("makeFolder") ? fault : real().makeFolder(path);
+    }
+    FileError removeEmptyFolder(const std::string& path) override
+    {
+        return fails("removeEmptyFolder") ? fault : real().removeEmptyFolder(path);
+    }
+    std::string currentFolder() override { return fails("currentFolder") ? std::string() : real().currentFolder(); }
+    bool folderIsReadable(const std::string& path) override
+    {
+        return !fails("folderIsReadable") && real().folderIsReadable(path);
+    }
+    FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
+    {
+        return fails("lockFolder") ? fault : real().lockFolder(folder, wait, handle);
+    }
+    void unlockFolder(std::intptr_t handle) override
+    {
+        // Closing a handle cannot be refused; counted, and always done.
+        fails("unlockFolder");
+        real().unlockFolder(handle);
+    }
+    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
+    {
+        return !fails("isAliasOfAnotherName") && real().isAliasOfAnotherName(folder, name);
+    }
+    FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
+    {
+        return fails("readStart") ? fault : real().readStart(path, most, bytes, size);
+    }
+    FileError writeFile(const std::string& path, const std::string& bytes) override
+    {
+        return fails("writeFile") ? fault : real().writeFile(path, bytes);
+    }
+    std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
+    {
+        if (fails("openForReading")) {
+            error = fault;
+            return nullptr;
+        }
+        return real().openForReading(path, error);
+    }
+
+private:
+    static FileSystem& real() { return systemFileSystem(); }
+    bool fails(const char* name)
+    {
+        names.push_back(name);
+        return ++calls == failAt;
+    }
+};
