@@ -1,5 +1,7 @@
 #include "cli/help_text.h"
 
+#include "skintools/version.h"
+
 #include <cstddef>
 #include <iterator>
 
@@ -78,5 +80,5 @@ std::string cliHelpText()
 
 std::string cliVersionText()
 {
-    return "skincolor-cli " SKIN_VERSION "\n";
+    return std::string("skincolor-cli ") + skinVersion + "\n";
 }
