@@ -16,13 +16,12 @@ if(SKIN_EXTRA_FLAGS)
   add_compile_options(${_extra})
 endif()
 
-# Warnings for the project's own code; targets link this in.
+# Warnings for the project's own code; targets link this in. With
+# CMAKE_COMPILE_WARNING_AS_ERROR on (the presets turn it on when CI is set)
+# every warning is an error.
 add_library(skin_warnings INTERFACE)
 target_compile_options(skin_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
-if(SKIN_WERROR)
-  target_compile_options(skin_warnings INTERFACE -Werror)
-endif()
 
 if(WIN32)
   # Each exe runs on its own: no libgcc, libstdc++ or winpthread DLL beside it.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer and sanitizers.
+# Builds the fuzz targets with clang's libFuzzer and sanitizers: the fuzz
+# preset, in its folder or in BUILD_DIR.
 #
 #   fuzz/build.sh [BUILD_DIR]      default: build/fuzz
 #
@@ -8,9 +9,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/fuzz}
 log=$build.log
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
 mkdir -p "$build"
-{ cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DSKIN_WERROR="$werror" &&
-  cmake --build "$build" -j "$(nproc)"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
+cd "$root"
+{ cmake --preset fuzz -B "$build" &&
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
 echo "fuzz: targets built in $build"

@@ -21,7 +21,8 @@ build=${FUZZ_BUILD_DIR:-$here/../build/fuzz}
 build=$(mkdir -p "$build" && cd "$build" && pwd)
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET[:WORKERS]...]}
 shift
-all=(read_channel skin_texts generate_skin brelmo_command_line cli_input)
+# The targets' names, the first word of each line of fuzz/targets.txt.
+mapfile -t all < <(sed -n 's/^\([^# ][^ ]*\).*/\1/p' "$here/targets.txt")
 
 has_files() { [ -d "$1" ] && [ -n "$(ls -A "$1")" ]; }
 

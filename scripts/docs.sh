@@ -28,15 +28,14 @@ fi
 convert=/usr/bin/convert
 import=/usr/bin/import
 
-# Only the two programs, each in a build folder of its own.
+# Only the two programs: skincolor-cli of the sample preset, the dialog
+# program of the release preset.
 mkdir -p build
 log=build/docs-build.log
 echo "docs: building skincolor-cli and skincolor.exe (log: $log)"
-{ cmake -S . -B build/docs-native -DCMAKE_BUILD_TYPE=Release -DSKIN_TESTS=OFF &&
-  cmake --build build/docs-native --target skincolor-cli -j "$(nproc)" &&
-  cmake -S . -B build/docs-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DSKIN_TESTS=OFF &&
-  cmake --build build/docs-windows --target skincolor -j "$(nproc)"; } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+{ cmake --preset sample && cmake --build --preset sample -j "$(nproc)" &&
+  cmake --preset release && cmake --build --preset release --target skincolor -j "$(nproc)"; } \
+    >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid= dialog_pid=
@@ -60,7 +59,7 @@ echo "docs: generating two skins from examples/sample-skin"
 mkdir -p "$work/skin" docs
 cp examples/sample-skin/message-base.bmp examples/sample-skin/icons.bmp "$work/skin/"
 printf 'Ocean: 40,110,220 240,170,30\nEmber: 178,34,34 72,72,80\n' >"$work/pack.txt"
-build/docs-native/skincolor/cli/skincolor-cli --batch "$work/pack.txt" --skin "$work/skin" >/dev/null
+build/sample/skincolor/cli/skincolor-cli --batch "$work/pack.txt" --skin "$work/skin" >/dev/null
 for title in Ocean Ember; do
     lower=$(printf '%s' "$title" | tr 'A-Z' 'a-z')
     to_png "$work/skin/message-window-$title.bmp" "docs/$lower-message-window.png"
@@ -89,7 +88,7 @@ fi
 # Wine does not look into fonts-wine's folder by itself, so the prefix gets
 # the font in its own Fonts folder, or the box would show a plain "r".
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-wine build/docs-windows/skincolor/skincolor.exe </dev/null >>"$work/wine.log" 2>&1 &
+wine build/release/build/skincolor/skincolor.exe </dev/null >>"$work/wine.log" 2>&1 &
 dialog_pid=$!
 geometry=
 for _ in $(seq 120); do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the three Windows programs in their release configuration
-# (optimised, unreachable code dropped, stripped; still statically linked)
+# Builds the three Windows programs in their release configuration, the
+# release preset (optimised, unreachable code dropped, stripped; still
+# statically linked)
 # and packs them with the browser page skincolor.html (which scripts/web.sh
 # builds), README.txt, LICENSE.txt, the sample skin and SHA256SUMS.txt into
 # one archive, through the install rules and CPack. Installs what is missing
@@ -31,10 +32,8 @@ echo "release: building the browser page (scripts/web.sh)"
 "$root/scripts/web.sh" >/dev/null
 
 echo "release: building the Windows programs in $build (log: $log)"
-{ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DSKIN_RELEASE_LINK=ON -DSKIN_TESTS=OFF \
-        -DSKIN_WERROR="$([ -n "${CI:-}" ] && echo ON || echo OFF)" &&
-  cmake --build "$build" --target skincolor brelmo skincolor-cli -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
+{ (cd "$root" && cmake --preset release -B "$build") &&
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
   rm -rf "$build/package" &&
   (cd "$build" && cpack -G ZIP -B "$build/package"); } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 

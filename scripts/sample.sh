@@ -32,9 +32,9 @@ if [ -z "$cli" ]; then
     build=$root/build/sample
     log=$root/build/sample-build.log
     mkdir -p "$root/build"
-    echo "sample: building skincolor-cli in $build"
-    { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKIN_TESTS=OFF &&
-      cmake --build "$build" --target skincolor-cli -j "$(nproc)"; } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    echo "sample: building skincolor-cli in $build (the sample preset)"
+    (cd "$root" && cmake --preset sample && cmake --build --preset sample -j "$(nproc)") \
+        >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
     cli=$build/skincolor/cli/skincolor-cli
 fi
 

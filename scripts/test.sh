@@ -3,15 +3,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, the page's WebAssembly
 # build under node and in headless Chromium, a short run of every fuzz
 # target, then the 32-bit Windows build under Wine. Installs what is missing
-# first (as root), the page's pinned npm packages too.
+# first (as root), the page's pinned npm packages too. Each build is a
+# preset of CMakePresets.json; with CI set (CI=true), every warning is an
+# error there, and FUZZ_SECONDS gives each fuzz target that many seconds.
 set -eu
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
 jobs=$(nproc)
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
 fuzz_seconds=${FUZZ_SECONDS:-10}
 
 build_and_test() {
@@ -19,7 +19,7 @@ build_and_test() {
     echo "== $preset"
     log=build/$preset-build.log
     mkdir -p build
-    { cmake --preset "$preset" -DSKIN_WERROR="$werror" &&
+    { cmake --preset "$preset" &&
       cmake --build --preset "$preset" -j "$jobs"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
     ctest --preset "$preset" -j "$jobs"
 }

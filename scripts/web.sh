@@ -11,11 +11,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh web
 scripts/web_packages.sh
 
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
 mkdir -p build
 log=build/web-build.log
-{ cmake --preset web -DSKIN_WERROR="$werror" &&
+{ cmake --preset web &&
   cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
 for f in index.html skincolor.js skincolor.wasm skincolor.html; do
     printf 'web: build/web/%s (%s bytes)\n' "$f" "$(stat -c %s "build/web/$f")"

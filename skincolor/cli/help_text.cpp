@@ -2,8 +2,10 @@
 
 #include "cli/options.h"
 #include "platform/platform_rules.h"
+#include "skintools/version.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -87,5 +89,5 @@ std::string cliHelpText()
 
 std::string cliVersionText()
 {
-    return "skincolor-cli " SKIN_VERSION "\n";
+    return std::string("skincolor-cli ") + skinVersion + "\n";
 }

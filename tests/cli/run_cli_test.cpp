@@ -2,6 +2,7 @@
 
 #include "driver/folder_path.h"
 #include "driver/generate_skin.h"
+#include "skintools/version.h"
 #include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -174,7 +175,7 @@ TEST_F(RunCli, HelpAndVersionGoToStandardOutput)
     EXPECT_NE(std::string::npos, out.find("  Ocean: 40,110,220 240,170,30\n"));
     EXPECT_EQ("", err);
     EXPECT_EQ(exitDone, run({"--version"}));
-    EXPECT_EQ("skincolor-cli " SKIN_VERSION "\n", out);
+    EXPECT_EQ(std::string("skincolor-cli ") + skinVersion + "\n", out);
 }
 
 TEST_F(RunCli, UsageProblemsGoToStandardErrorOneLineEach)
