@@ -135,6 +135,40 @@ function nativeSkin(cli, skin) {
   }
 }
 
+// The native program on a batch file: `--batch pack.txt
+// --install INSTALL` run in the skin folder (so that its messages name the
+// templates as generatePack() does), the templates null for the sample
+// skin's. Returns
+// {files, problems} like generatePack(): the files it installed, by their
+// paths in the install folder.
+function nativePack(cli, packText, templates = {}) {
+  const folder = temporaryFolder("skincolor-native-pack-");
+  try {
+    const skin = path.join(folder, "skin"), install = path.join(folder, "install");
+    fs.mkdirSync(skin);
+    fs.mkdirSync(install);
+    for (const which of Object.keys(templateNames))
+      fs.writeFileSync(path.join(skin, templateNames[which]), templates[which] || sampleTemplate(which));
+    fs.writeFileSync(path.join(skin, "pack.txt"), packText);
+    const run = childProcess.spawnSync(cli, ["--batch", "pack.txt", "--install", install],
+                                       { cwd: skin });
+    const problems = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
+      .map((line) => line.replace(/^skincolor-cli: /, ""));
+    const files = {};
+    const walk = (relative) => {
+      for (const entry of fs.readdirSync(path.join(install, relative), { withFileTypes: true })) {
+        const name = relative ? relative + "/" + entry.name : entry.name;
+        if (entry.isDirectory()) walk(name);
+        else files[name] = new Uint8Array(fs.readFileSync(path.join(install, name)));
+      }
+    };
+    walk("");
+    return { files, problems, status: run.status };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 function assertSameFiles(actual, expected, what) {
   assert.deepEqual(Object.keys(actual).sort(), Object.keys(expected).sort(), what + ": file names");
   for (const name of Object.keys(expected)) {
@@ -199,5 +233,5 @@ async function launchChromium() {
   return browser;
 }
 
-module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
+module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };
