@@ -216,21 +216,41 @@ function serveFolder(folder) {
 }
 
 // Debian's Chromium, headless, in a fresh profile, downloading nothing.
-async function launchChromium() {
+// In its sandbox where that works; as root (which the sandbox refuses) or
+// as a user on a system whose kernel gives no user namespaces and no setuid
+// helper, without it, saying so: the browser opens only the page's own
+// files from this build and a loopback server.
+async function launchChromium(log = (line) => console.log("# " + line)) {
   const puppeteer = require("puppeteer-core");
-  const profile = temporaryFolder("skincolor-chromium-");
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync"];
-  // The sandbox refuses to run as root.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-                                           userDataDir: profile, args });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  const launch = async (extra) => {
+    const profile = temporaryFolder("skincolor-chromium-");
+    try {
+      const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+                                               userDataDir: profile, args: args.concat(extra) });
+      const close = browser.close.bind(browser);
+      browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+      };
+      return browser;
+    } catch (error) {
+      fs.rmSync(profile, { recursive: true, force: true });
+      throw error;
+    }
   };
-  return browser;
+  if (process.getuid && process.getuid() === 0) {
+    log("chromium: running as root, which its sandbox refuses: without the sandbox (only our own local files are opened)");
+    return launch(["--no-sandbox"]);
+  }
+  try {
+    return await launch([]);
+  } catch (error) {
+    log("chromium: no usable sandbox here (" + String(error.message).split("\n")[0].slice(0, 160) +
+        "): without the sandbox (only our own local files are opened)");
+    return launch(["--no-sandbox"]);
+  }
 }
 
 module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles,
