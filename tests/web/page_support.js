@@ -8,7 +8,7 @@ const { unzipSync } = require("fflate");
 const { temporaryFolder } = require("./support.js");
 
 // Opens `url` and collects what must not happen.
-async function openPage(browser, url, ownPrefix) {
+async function openPage(browser, url, ownPrefix, ready = "html[data-state=ready]") {
   const page = await browser.newPage();
   const faults = [];
   page.on("console", (message) => {
@@ -22,12 +22,15 @@ async function openPage(browser, url, ownPrefix) {
       faults.push("request outside the page: " + address);
   });
   await page.goto(url);
-  await page.waitForSelector("html[data-state=ready]");
+  await page.waitForSelector(ready);
   return { page, faults };
 }
 
 async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
+  await page.click(selector);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("a");
+  await page.keyboard.up("Control");
   await page.keyboard.press("Backspace");
   await page.type(selector, text);
 }
