@@ -24,7 +24,7 @@ async function main() {
     await page.waitForSelector("html[data-state=ready]");
     const session = await page.createCDPSession();
     for (const slowdown of [1, 4]) {
-    await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+      await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
       for (const zoom of [1, 2, 3]) {
         await page.click("input[name=zoom][value='" + zoom + "']");
         const times = await page.evaluate(async () => {
