@@ -176,18 +176,12 @@ async function checkShareLink(page, url) {
   await page.waitForFunction(() => document.getElementById("fore-hex").value === "#010203");
   await settle(page);
   assert.deepEqual(await colors(), ["#010203", "#FFFFFF", "Ocean"]);
-  await page.click("#swap");
-  await settle(page);
-  assert.deepEqual(await colors(), ["#FFFFFF", "#010203", "Ocean"]);
-  await page.click("#undo");
-  await settle(page);
-  assert.deepEqual(await colors(), ["#010203", "#FFFFFF", "Ocean"]);
-  await page.click("#redo");
-  await settle(page);
-  assert.deepEqual(await colors(), ["#FFFFFF", "#010203", "Ocean"]);
-  await page.click("#defaults");
-  await settle(page);
-  assert.deepEqual(await colors(), ["#286EDC", "#F0AA1E", "Ocean"]);
+  for (const [button, shown] of [["#swap", ["#FFFFFF", "#010203", "Ocean"]], ["#undo", ["#010203", "#FFFFFF", "Ocean"]],
+                                 ["#redo", ["#FFFFFF", "#010203", "Ocean"]], ["#defaults", ["#286EDC", "#F0AA1E", "Ocean"]]]) {
+    await page.click(button);
+    await settle(page);
+    assert.deepEqual(await colors(), shown, button);
+  }
   await typeInto(page, "#back-hex", "#0a0b0c");
   await settle(page);
   await page.waitForFunction(() => location.hash === "#fore=40,110,220&back=10,11,12&title=Ocean");
