@@ -105,6 +105,6 @@ sleep 2 # let it finish drawing
 
 echo "docs: taking the page's picture in headless Chromium"
 scripts/web.sh >/dev/null
-NODE_PATH=$root/web/node_modules node scripts/page_screenshot.js build/web/skincolor.html docs/page.png
+NODE_PATH=$root/web/node_modules node scripts/page_screenshot.js build/web/skincolor.html docs/page.png docs/pack.png
 
-echo "docs: wrote docs/dialog.png, docs/page.png and the message window and icon bar of Ocean and Ember"
+echo "docs: wrote docs/dialog.png, docs/page.png, docs/pack.png and the message window and icon bar of Ocean and Ember"

@@ -12,6 +12,15 @@
 // written as UTF-8. problems holds the command line's one-line messages; when
 // it is not empty, files is empty. The object's palette(fore, back) gives
 // the palette's twelve named colors, for the page's swatches.
+//
+//     var pack = skincolor.generatePack(null, null, "Ocean: 40,110,220 240,170,30\n");
+//     // pack.files: {"Imagez/message-window-Ocean.bmp": ..., "Imagez/icons-Ocean.bmp": ...,
+//     //              "Color/Ocean.xml": ..., "Ocean.bat": ...}
+//
+// generatePack makes every skin of a batch file (a string, or its bytes as
+// a Uint8Array) with the files laid out as in a skin folder, skin after
+// skin; problems are skincolor-cli's, bad lines by number, with the file
+// named `name` ("pack.txt" when not given).
 
 var createSkincolor = (function () {
   var loaded = null;
@@ -119,6 +128,27 @@ var createSkincolor = (function () {
       return { files: files, problems: problems };
     }
 
+    function generatePack(messageBase, icons, packText, name) {
+      requireKind(messageBase == null || messageBase instanceof Uint8Array, "messageBase must be a Uint8Array or null");
+      requireKind(icons == null || icons instanceof Uint8Array, "icons must be a Uint8Array or null");
+      requireKind(typeof packText === "string" || packText instanceof Uint8Array,
+                  "the pack must be a string or a Uint8Array");
+      choose(0, messageBase);
+      choose(1, icons);
+      var packBytes = typeof packText === "string" ? new TextEncoder().encode(packText) : packText;
+      var problems = lines(call("skincolorGeneratePack", [name == null ? "pack.txt" : String(name)], packBytes));
+      var files = {};
+      if (problems.length === 0) {
+        var count = module._skincolorPackFileCount();
+        for (var i = 0; i < count; i++) {
+          var start = module._skincolorPackFileBytes(i);
+          files[module.ccall("skincolorPackFilePath", "string", ["number"], [i])] =
+            module.HEAPU8.slice(start, start + module._skincolorPackFileSize(i));
+        }
+      }
+      return { files: files, problems: problems };
+    }
+
     // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
     // either color is not one.
     function palette(fore, back) {
@@ -128,7 +158,7 @@ var createSkincolor = (function () {
       });
     }
 
-    return { generate: generate, palette: palette };
+    return { generate: generate, generatePack: generatePack, palette: palette };
   }
 
   return createSkincolor;

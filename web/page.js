@@ -1,231 +1,400 @@
-// The page: keeps each color's picker, channel fields and #RRGGBB field in
-// step, regenerates the skin with every change (at most once a frame), draws
-// the message window and the icon bar as the client shows them, lists the
-// palette, and zips the outputs as a skin folder. Templates are read locally.
+// The page's single skin: keeps each color's picker, channel fields and hex
+// field in step, regenerates the skin with every change (at most once a
+// frame), draws the message window and the icon bar as the client shows
+// them, lists the palette, and zips the outputs as a skin folder. A bad
+// value marks its own field and leaves the last good preview up, dimmed.
+// The colors and the title live in the address and in localStorage, with
+// undo and redo. Templates are read locally and told apart by their size.
 "use strict";
 
-(function () {
-  var keyColor = [255, 0, 255];
+(function (page) {
   var skincolor = null;
-  var templates = { messageBase: null, icons: null }; // null: the sample skin
-  var latest = null; // the last generate() result
+  var templates = { messageBase: null, icons: null }; // null: the sample skin; else {name, bytes}
+  var latest = null;    // the last good skin: {skin: {fore, back, title}, files}
   var redrawPending = false;
+  var templateNotes = []; // what the page says of the chosen or dropped files
 
-  // How long each redraw took, in milliseconds, for the tests and anyone
-  // curious: generate, decode and draw together.
+  // How long each redraw took, in milliseconds, for the tests and the
+  // benchmark: generate, decode and draw together.
   window.skincolorRedrawTimes = [];
 
   function $(id) { return document.getElementById(id); }
 
+  page.templates = function () { return templates; };
+
   // ---- colors ---------------------------------------------------------
 
-  function colorFields(name) {
+  function colorFields(name, label) {
     return {
+      name: name,
+      label: label,
       picker: $(name + "-picker"),
       channels: [$(name + "-red"), $(name + "-green"), $(name + "-blue")],
       hex: $(name + "-hex"),
-      typedHex: false // the last edit was in the #RRGGBB field
+      message: $(name + "-message"),
+      value: null // the color the fields show, or null while one is bad
     };
   }
-  var fore = colorFields("fore");
-  var back = colorFields("back");
+  var fore = colorFields("fore", "Fore");
+  var back = colorFields("back", "Back");
+  var channelNames = ["R", "G", "B"];
 
-  function twoHex(v) { return (v < 16 ? "0" : "") + v.toString(16).toUpperCase(); }
-  function hexOf(channels) { return "#" + channels.map(twoHex).join(""); }
-
-  function wholeChannel(text) {
-    return /^[0-9]{1,3}$/.test(text) && Number(text) <= 255 ? Number(text) : null;
+  // Marks `field` bad with `text` beside it, or clears it.
+  function mark(field, message, text) {
+    if (text) {
+      field.setAttribute("aria-invalid", "true");
+      field.setAttribute("aria-describedby", message.id);
+    } else {
+      field.removeAttribute("aria-invalid");
+      field.removeAttribute("aria-describedby");
+    }
   }
 
-  function channelsOfHex(text) {
-    if (!/^#[0-9a-fA-F]{6}$/.test(text)) return null;
-    return [1, 3, 5].map(function (i) { return parseInt(text.substr(i, 2), 16); });
-  }
+  function allFields(fields) { return fields.channels.concat([fields.hex, fields.picker]); }
 
-  function showChannels(fields, channels, except) {
-    fields.channels.concat([fields.hex]).forEach(function (f) { f.setAttribute("aria-invalid", "false"); });
+  // Every view of the color shows `channels`, but the one being typed in.
+  function showColor(fields, channels, except) {
+    fields.value = channels.slice();
+    allFields(fields).forEach(function (f) { mark(f, fields.message, ""); f.classList.remove("behind"); });
+    page.setText(fields.message, "");
     if (except !== "channels") fields.channels.forEach(function (f, i) { f.value = String(channels[i]); });
-    if (except !== "hex") fields.hex.value = hexOf(channels);
-    if (except !== "picker") fields.picker.value = hexOf(channels).toLowerCase();
+    if (except !== "hex") fields.hex.value = page.hexOf(channels);
+    if (except !== "picker") fields.picker.value = page.hexOf(channels).toLowerCase();
   }
 
-  // What generate() gets: the hex text when that was typed last, else the
-  // three channel texts; the core checks either and says what is wrong.
-  function colorOf(fields) {
-    if (fields.typedHex) return fields.hex.value;
-    return fields.channels.map(function (f) { return f.value; });
+  // A bad value: only its field marked, the other views dimmed as behind.
+  function showBad(fields, badFields, text) {
+    fields.value = null;
+    allFields(fields).forEach(function (f) {
+      var bad = badFields.indexOf(f) >= 0;
+      mark(f, fields.message, bad ? text : "");
+      f.classList.toggle("behind", !bad);
+    });
+    page.setText(fields.message, text);
+  }
+
+  function channelsTyped(fields) {
+    var read = fields.channels.map(function (f, i) {
+      return page.readChannel(f.value === "" && f.validity.badInput ? "?" : f.value, fields.label + " " + channelNames[i]);
+    });
+    var bad = read.filter(function (r) { return r.problem; });
+    if (bad.length === 0) {
+      showColor(fields, read.map(function (r) { return r.value; }), "channels");
+    } else {
+      showBad(fields, fields.channels.filter(function (f, i) { return read[i].problem; }), bad[0].problem);
+    }
+  }
+
+  function hexTyped(fields) {
+    var read = page.readHex(fields.hex.value);
+    if (read.value) showColor(fields, read.value, "hex");
+    else showBad(fields, [fields.hex], fields.label + " color: " + read.problem);
   }
 
   function watchColor(fields) {
     fields.picker.addEventListener("input", function () {
-      fields.typedHex = false;
-      showChannels(fields, channelsOfHex(fields.picker.value.toUpperCase()), "picker");
-      scheduleRedraw();
+      showColor(fields, page.readHex(fields.picker.value).value, "picker");
+      changed(true);
     });
     fields.channels.forEach(function (field) {
-      field.addEventListener("input", function () {
-        fields.typedHex = false;
-        var channels = fields.channels.map(function (f) { return wholeChannel(f.value); });
-        fields.channels.forEach(function (f, i) { f.setAttribute("aria-invalid", String(channels[i] === null)); });
-        fields.hex.setAttribute("aria-invalid", "false");
-        if (channels.indexOf(null) < 0) showChannels(fields, channels, "channels");
-        scheduleRedraw();
-      });
+      field.addEventListener("input", function () { channelsTyped(fields); changed(true); });
     });
-    fields.hex.addEventListener("input", function () {
-      fields.typedHex = true;
-      var channels = channelsOfHex(fields.hex.value);
-      fields.hex.setAttribute("aria-invalid", String(!channels));
-      if (channels) showChannels(fields, channels, "hex");
-      scheduleRedraw();
+    fields.hex.addEventListener("input", function () { hexTyped(fields); changed(true); });
+    // Once left, a good hex field shows its color as #RRGGBB.
+    fields.hex.addEventListener("change", function () { if (fields.value) fields.hex.value = page.hexOf(fields.value); });
+  }
+
+  // ---- the skin as a whole: address, memory, history ------------------
+
+  function currentSkin() {
+    return fore.value && back.value ? { fore: fore.value, back: back.value, title: $("title").value } : null;
+  }
+
+  function sameSkin(a, b) {
+    return !!a && !!b && page.sameColor(a.fore, b.fore) && page.sameColor(a.back, b.back) && a.title === b.title;
+  }
+
+  // Puts a skin into the fields: colors as R,G,B arrays or as texts as
+  // they came in an address.
+  function showSkin(skin) {
+    [[fore, skin.fore], [back, skin.back]].forEach(function (pair) {
+      var fields = pair[0], color = pair[1];
+      if (Array.isArray(color)) {
+        showColor(fields, color);
+      } else if (/^\s*\d+\s*,\s*\d+\s*,\s*\d+\s*$/.test(color)) {
+        color.split(",").forEach(function (c, i) { fields.channels[i].value = c.trim(); });
+        channelsTyped(fields);
+      } else {
+        fields.hex.value = color;
+        hexTyped(fields);
+      }
     });
+    $("title").value = skin.title;
+  }
+
+  // `#fore=40,110,220&back=240,170,30&title=Ocean`: what is there of it.
+  function skinOfAddress() {
+    var hash = location.hash.replace(/^#/, "");
+    if (!hash) return null;
+    var found = {};
+    hash.split("&").forEach(function (part) {
+      var at = part.indexOf("=");
+      if (at < 0) return;
+      var key = part.slice(0, at), value;
+      try { value = decodeURIComponent(part.slice(at + 1).replace(/\+/g, " ")); } catch (error) { return; }
+      if (key === "fore" || key === "back" || key === "title") found[key] = value;
+    });
+    if (!("fore" in found || "back" in found || "title" in found)) return null;
+    return {
+      fore: "fore" in found ? found.fore : page.defaults.fore,
+      back: "back" in found ? found.back : page.defaults.back,
+      title: "title" in found ? found.title : page.defaults.title
+    };
+  }
+
+  function addressOf(skin) {
+    return "#fore=" + skin.fore.join(",") + "&back=" + skin.back.join(",") + "&title=" +
+           encodeURIComponent(skin.title).replace(/%20/g, "+");
+  }
+
+  var storageKey = "skincolor.last";
+  function remembered() {
+    try {
+      var skin = JSON.parse(localStorage.getItem(storageKey));
+      if (skin && Array.isArray(skin.fore) && Array.isArray(skin.back) && typeof skin.title === "string") return skin;
+    } catch (error) { /* nothing kept, or storage refused */ }
+    return null;
+  }
+
+  // The address and the memory follow the good skins, a moment after the
+  // last change, so that a dragged picker does not write them each frame.
+  var keepTimer = 0;
+  function keepSkin(skin) {
+    clearTimeout(keepTimer);
+    keepTimer = setTimeout(function () {
+      var address = addressOf(skin);
+      if (location.hash !== address) history.replaceState(null, "", address);
+      try { localStorage.setItem(storageKey, JSON.stringify(skin)); } catch (error) { /* storage refused */ }
+    }, 250);
+  }
+
+  // Undo and redo go through the good skins; changes within a moment of
+  // each other (a dragged picker, a word typed) are one step.
+  var steps = [], stepAt = -1, lastStepTime = 0;
+  function recordStep(skin, typed) {
+    if (stepAt >= 0 && sameSkin(steps[stepAt], skin)) return;
+    var now = performance.now();
+    steps.length = stepAt + 1;
+    if (typed && stepAt > 0 && now - lastStepTime < 800) steps[stepAt] = skin;
+    else steps.push(skin);
+    stepAt = steps.length - 1;
+    lastStepTime = typed ? now : 0;
+    showStepButtons();
+  }
+  function showStepButtons() {
+    $("undo").disabled = stepAt <= 0;
+    $("redo").disabled = stepAt >= steps.length - 1;
+  }
+  function goToStep(at) {
+    if (at < 0 || at >= steps.length) return;
+    stepAt = at;
+    lastStepTime = 0;
+    showSkin(steps[at]);
+    showStepButtons();
+    changed(false);
+  }
+
+  // A change from the user (typed: as one step with those just before).
+  var typedChange = false;
+  function changed(typed) {
+    typedChange = typed;
+    scheduleRedraw();
   }
 
   // ---- templates ------------------------------------------------------
 
-  // Each template's file name, its file field and where the page says
-  // which file it uses.
   var templateFields = {
     messageBase: { name: "message-base.bmp", input: $("message-base-file"), source: $("message-base-source") },
     icons: { name: "icons.bmp", input: $("icons-file"), source: $("icons-source") }
   };
-  var pageProblems = [];
+  var otherKind = { messageBase: "icons", icons: "messageBase" };
 
-  function useTemplate(which, file) {
-    return file.arrayBuffer().then(function (buffer) {
-      templates[which] = { name: file.name, bytes: new Uint8Array(buffer) };
-      templateFields[which].source.textContent = "your " + file.name;
+  function sizeText(size) { return size[0] + " \u00d7 " + Math.abs(size[1]); }
+
+  function showTemplates() {
+    Object.keys(templateFields).forEach(function (which) {
+      var chosen = templates[which];
+      page.setText(templateFields[which].source, chosen ? "your " + chosen.name : "sample skin");
     });
+    // A file in the other's place is offered to be moved.
+    var misplaced = Object.keys(templates).filter(function (which) {
+      return templates[which] && page.templateKind(templates[which].bytes).kind === otherKind[which];
+    });
+    var box = $("templates-message");
+    box.textContent = "";
+    templateNotes.forEach(function (note) {
+      var p = document.createElement("p");
+      p.textContent = note;
+      box.appendChild(p);
+    });
+    if (misplaced.length) {
+      var p = document.createElement("p");
+      p.textContent = misplaced.map(function (which) {
+        return templates[which].name + " is " + sizeText(page.templateKind(templates[which].bytes).size) +
+               " pixels, the size of " + templateFields[otherKind[which]].name + ". ";
+      }).join("");
+      var button = document.createElement("button");
+      button.type = "button";
+      button.id = "swap-templates";
+      button.textContent = misplaced.length === 2 ? "Swap the two" : "Use it as " + templateFields[otherKind[misplaced[0]]].name;
+      button.addEventListener("click", function () {
+        var moved = {};
+        misplaced.forEach(function (which) { moved[otherKind[which]] = templates[which]; });
+        misplaced.forEach(function (which) { templates[which] = moved[which] || null; });
+        Object.keys(moved).forEach(function (which) { templates[which] = moved[which]; });
+        templateNotes = [];
+        templatesChanged();
+        $("use-sample").focus();
+      });
+      p.appendChild(button);
+      box.appendChild(p);
+    }
+  }
+
+  function templatesChanged() {
+    showTemplates();
+    if (page.refreshPack) page.refreshPack();
+    changed(false);
   }
 
   function useSample() {
     Object.keys(templates).forEach(function (which) {
       templates[which] = null;
       templateFields[which].input.value = "";
-      templateFields[which].source.textContent = "sample skin";
     });
-    pageProblems = [];
-    scheduleRedraw();
+    templateNotes = [];
+    templatesChanged();
   }
 
-  function templateOfName(name) {
-    var lower = name.toLowerCase();
-    return Object.keys(templateFields).filter(function (which) { return templateFields[which].name === lower; })[0];
+  function looksLikeText(bytes) {
+    for (var i = 0; i < Math.min(bytes.length, 4096); i++) if (bytes[i] === 0) return false;
+    return true;
   }
 
-  // Files dropped on a template's field are that template; anywhere else
-  // they go by their names.
+  // Dropped files go by their headers, wherever they land: templates to
+  // their places, a text file to the pack. A bitmap of another size dropped
+  // on a template's field goes there, for the checks to say what is wrong.
   function dropFiles(files, target) {
-    pageProblems = [];
-    var field = target && target.closest ? target.closest(".template") : null;
-    var input = field ? field.querySelector("input[type=file]") : null;
-    var onField = Object.keys(templateFields).filter(function (w) { return templateFields[w].input === input; })[0];
-    var reads = Array.prototype.map.call(files, function (file) {
-      var which = onField || templateOfName(file.name);
-      if (!which) {
-        pageProblems.push(file.name + ": not a template; drop message-base.bmp or icons.bmp");
-        return Promise.resolve();
-      }
-      return useTemplate(which, file);
+    var zone = target && target.closest ? target.closest(".template, #pack") : null;
+    var onField = zone && zone.id === "message-base-zone" ? "messageBase" : zone && zone.id === "icons-zone" ? "icons" : null;
+    var onPack = zone && zone.id === "pack";
+    Promise.all(Array.prototype.map.call(files, function (file) {
+      return page.readFile(file).then(function (bytes) { return { file: file, bytes: bytes }; });
+    })).then(function (read) {
+      templateNotes = [];
+      var changedTemplates = false;
+      read.forEach(function (one) {
+        var kind = page.templateKind(one.bytes);
+        if (kind.kind && !onPack) {
+          templates[kind.kind] = { name: one.file.name, bytes: one.bytes };
+          changedTemplates = true;
+        } else if (kind.size && onField) {
+          templates[onField] = { name: one.file.name, bytes: one.bytes };
+          changedTemplates = true;
+        } else if (!kind.size && looksLikeText(one.bytes) && page.usePackFile) {
+          page.usePackFile(one.file.name, one.bytes);
+        } else {
+          templateNotes.push(one.file.name + (kind.size ? " is " + sizeText(kind.size) + " pixels" : " is not a bitmap") +
+                             ": the templates are 24-bit bitmaps of 185 \u00d7 117 (message base) and 32 \u00d7 209 " +
+                             "pixels (icons).");
+        }
+      });
+      Object.keys(templateFields).forEach(function (which) { templateFields[which].input.value = ""; });
+      if (changedTemplates || templateNotes.length) templatesChanged();
     });
-    Promise.all(reads).then(scheduleRedraw);
   }
 
   // ---- drawing --------------------------------------------------------
-
-  // A 24-bit bottom-up bitmap as RGBA rows from the top, the key color
-  // transparent.
-  function decodeBitmap(bytes) {
-    var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    var offset = view.getUint32(10, true);
-    var width = view.getInt32(18, true);
-    var height = view.getInt32(22, true);
-    var stride = Math.ceil(width * 3 / 4) * 4;
-    var rgba = new Uint8ClampedArray(width * height * 4);
-    for (var y = 0; y < height; ++y) {
-      var row = offset + (height - 1 - y) * stride;
-      for (var x = 0; x < width; ++x) {
-        var p = row + 3 * x, q = 4 * (y * width + x);
-        var b = bytes[p], g = bytes[p + 1], r = bytes[p + 2];
-        var key = r === keyColor[0] && g === keyColor[1] && b === keyColor[2];
-        rgba[q] = r; rgba[q + 1] = g; rgba[q + 2] = b; rgba[q + 3] = key ? 0 : 255;
-      }
-    }
-    return { width: width, height: height, rgba: rgba };
-  }
-
-  // Each pixel as a zoom x zoom block: crisp at any size.
-  function draw(canvas, bytes, zoom) {
-    var picture = decodeBitmap(bytes);
-    var w = picture.width * zoom, h = picture.height * zoom;
-    if (canvas.width !== w) canvas.width = w;
-    if (canvas.height !== h) canvas.height = h;
-    var image = new ImageData(w, h);
-    var out = new Uint32Array(image.data.buffer);
-    var src = new Uint32Array(picture.rgba.buffer);
-    for (var y = 0; y < h; ++y) {
-      var from = ((y / zoom) | 0) * picture.width;
-      for (var x = 0; x < w; ++x) out[y * w + x] = src[from + ((x / zoom) | 0)];
-    }
-    canvas.getContext("2d").putImageData(image, 0, 0);
-  }
-
-  function clear(canvas) {
-    canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
-  }
-
-  function showProblems(lines) {
-    var box = $("problems");
-    box.textContent = "";
-    lines.forEach(function (line) {
-      var p = document.createElement("p");
-      p.textContent = line;
-      box.appendChild(p);
-    });
-  }
-
-  function showPalette(fore, back) {
-    var list = $("palette");
-    list.textContent = "";
-    skincolor.palette(fore, back).forEach(function (entry) {
-      var item = document.createElement("li");
-      var swatch = document.createElement("span");
-      swatch.className = "swatch";
-      swatch.style.backgroundColor = "rgb(" + entry.color.join(",") + ")";
-      var label = document.createElement("span");
-      label.textContent = entry.role + " " + entry.color.join(", ");
-      item.appendChild(swatch);
-      item.appendChild(label);
-      list.appendChild(item);
-    });
-  }
 
   function zoom() {
     return Number(document.querySelector("input[name=zoom]:checked").value);
   }
 
   function fileNamed(files, prefix) {
-    return Object.keys(files).filter(function (name) { return name.indexOf(prefix) === 0; })[0];
+    return files[Object.keys(files).filter(function (name) { return name.indexOf(prefix) === 0; })[0]];
+  }
+
+  function showPalette(palette) {
+    var list = $("palette");
+    var text = palette.map(function (e) { return e.role + e.color; }).join(";");
+    if (list.getAttribute("data-text") === text) return;
+    list.setAttribute("data-text", text);
+    list.textContent = "";
+    palette.forEach(function (entry) {
+      var item = document.createElement("li");
+      var button = document.createElement("button");
+      button.type = "button";
+      button.className = "shade";
+      var value = entry.color.join(",");
+      button.setAttribute("data-value", value);
+      var swatch = document.createElement("span");
+      swatch.className = "swatch";
+      swatch.style.backgroundColor = "rgb(" + value + ")";
+      var words = document.createElement("span");
+      words.textContent = page.roleWords(entry.role) + " " + entry.color.join(", ");
+      button.appendChild(swatch);
+      button.appendChild(words);
+      button.addEventListener("click", function () { page.copyText(value, $("copied"), page.roleWords(entry.role)); });
+      item.appendChild(button);
+      list.appendChild(item);
+    });
+  }
+
+  function showLines(skin) {
+    page.setText($("cli-line"), page.cliLine(skin));
+    page.setText($("batch-line"), page.batchLine(skin));
   }
 
   function redraw() {
     redrawPending = false;
     var started = performance.now();
-    var foreColor = colorOf(fore), backColor = colorOf(back);
-    latest = skincolor.generate(templates.messageBase && templates.messageBase.bytes,
-                                templates.icons && templates.icons.bytes,
-                                foreColor, backColor, $("title").value);
-    showProblems(pageProblems.concat(latest.problems));
-    var files = latest.files;
-    if (latest.problems.length === 0) {
-      draw($("message-window"), files[fileNamed(files, "message-window-")], zoom());
-      draw($("icon-bar"), files[fileNamed(files, "icons-")], zoom());
-    } else {
-      clear($("message-window"));
-      clear($("icon-bar"));
+    var good = currentSkin();
+    // The title is checked even while a color is bad, with the last good
+    // colors in its place.
+    var fallback = latest ? latest.skin : page.defaults;
+    var title = $("title").value;
+    var result = skincolor.generate(templates.messageBase && templates.messageBase.bytes,
+                                    templates.icons && templates.icons.bytes,
+                                    fore.value || fallback.fore, back.value || fallback.back, title);
+    var titleLines = result.problems.filter(function (line) { return /^--title: /.test(line); });
+    var otherLines = result.problems.filter(function (line) { return !/^--/.test(line); });
+    var titleText = titleLines.length ? page.titleWords(titleLines[0]) : "";
+    mark($("title"), $("title-message"), titleText);
+    page.setText($("title-message"), titleText);
+
+    var fine = good && result.problems.length === 0;
+    if (fine) {
+      latest = { skin: good, files: result.files };
+      page.draw($("message-window"), fileNamed(result.files, "message-window-"), zoom());
+      page.draw($("icon-bar"), fileNamed(result.files, "icons-"), zoom());
+      var palette = skincolor.palette(good.fore, good.back);
+      showPalette(palette);
+      page.setLines($("warnings"), page.warnings(palette, good.fore, good.back), "p");
+      showLines(good);
+      recordStep(good, typedChange);
+      keepSkin(good);
+    } else if (latest) {
+      // The last good preview stays, at the new size too.
+      page.draw($("message-window"), fileNamed(latest.files, "message-window-"), zoom());
+      page.draw($("icon-bar"), fileNamed(latest.files, "icons-"), zoom());
     }
-    $("download").disabled = latest.problems.length !== 0;
-    showPalette(foreColor, backColor);
+    typedChange = false;
+    $("stage").classList.toggle("stale", !fine);
+    var said = otherLines.slice();
+    if (!fine && latest && otherLines.length === 0)
+      said.push("The preview shows the last good skin; it follows again once the marked field is right.");
+    page.setLines($("problems"), said, "p");
+    $("download").disabled = !fine;
     window.skincolorRedrawTimes.push(performance.now() - started);
     document.documentElement.setAttribute("data-state", "ready");
   }
@@ -248,48 +417,95 @@
   }
 
   function download() {
-    if (!latest || latest.problems.length) return;
+    if (!latest || $("download").disabled) return;
     var entries = {};
     Object.keys(latest.files).forEach(function (name) {
       var folder = folderOf(name);
       if (folder !== null) entries[folder + name] = latest.files[name];
     });
-    var zip = fflate.zipSync(entries);
-    var link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([zip], { type: "application/zip" }));
-    link.download = $("title").value + ".zip";
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+    page.downloadZip(entries, latest.skin.title + ".zip");
   }
 
   // ---- start ----------------------------------------------------------
 
+  // index.html from disk cannot load its .wasm: say so on the page.
+  if (location.protocol === "file:" && document.querySelector("script[src='skincolor.js']")) {
+    $("needs-server").hidden = false;
+    document.documentElement.setAttribute("data-state", "needs-server");
+    return;
+  }
+
   watchColor(fore);
   watchColor(back);
-  $("title").addEventListener("input", scheduleRedraw);
+  $("title").addEventListener("input", function () { changed(true); });
   document.querySelectorAll("input[name=zoom]").forEach(function (radio) {
-    radio.addEventListener("change", scheduleRedraw);
+    radio.addEventListener("change", function () { changed(false); });
+  });
+  document.querySelectorAll("input[name=ground]").forEach(function (radio) {
+    radio.addEventListener("change", function () {
+      $("stage").className = $("stage").className.replace(/ground-\w+/, "ground-" + radio.value);
+    });
   });
   Object.keys(templateFields).forEach(function (which) {
     templateFields[which].input.addEventListener("change", function (event) {
-      pageProblems = [];
       var file = event.target.files[0];
-      if (file) useTemplate(which, file).then(scheduleRedraw);
+      if (!file) return;
+      page.readFile(file).then(function (bytes) {
+        templates[which] = { name: file.name, bytes: bytes };
+        templateNotes = [];
+        templatesChanged();
+      });
     });
   });
   $("use-sample").addEventListener("click", useSample);
   $("download").addEventListener("click", download);
+  $("swap").addEventListener("click", function () {
+    var skin = currentSkin();
+    if (!skin) return;
+    showSkin({ fore: skin.back, back: skin.fore, title: skin.title });
+    changed(false);
+  });
+  $("undo").addEventListener("click", function () { goToStep(stepAt - 1); });
+  $("redo").addEventListener("click", function () { goToStep(stepAt + 1); });
+  $("defaults").addEventListener("click", function () { showSkin(page.defaults); changed(false); });
+  $("copy-cli").addEventListener("click", function () { page.copyText($("cli-line").textContent, $("copied"), "the command line"); });
+  $("copy-batch").addEventListener("click", function () { page.copyText($("batch-line").textContent, $("copied"), "the batch-file line"); });
   $("skin-form").addEventListener("submit", function (event) { event.preventDefault(); });
+  window.addEventListener("hashchange", function () {
+    var skin = skinOfAddress();
+    if (skin && !sameSkin(skin, currentSkin())) { showSkin(skin); changed(false); }
+  });
+
+  // A highlight while files are dragged over the page, and on the place
+  // they would go.
+  var dragDepth = 0;
+  function dragTarget(target) {
+    document.querySelectorAll(".drop-here").forEach(function (e) { e.classList.remove("drop-here"); });
+    var zone = target && target.closest ? target.closest(".template, #pack") : null;
+    if (zone) zone.classList.add("drop-here");
+  }
+  document.addEventListener("dragenter", function (event) {
+    dragDepth++;
+    document.body.classList.add("dragging");
+    dragTarget(event.target);
+  });
+  document.addEventListener("dragleave", function () {
+    if (--dragDepth <= 0) { dragDepth = 0; document.body.classList.remove("dragging"); dragTarget(null); }
+  });
   document.addEventListener("dragover", function (event) { event.preventDefault(); });
   document.addEventListener("drop", function (event) {
     event.preventDefault();
+    dragDepth = 0;
+    document.body.classList.remove("dragging");
+    dragTarget(null);
     if (event.dataTransfer && event.dataTransfer.files.length) dropFiles(event.dataTransfer.files, event.target);
   });
 
+  showSkin(skinOfAddress() || remembered() || page.defaults);
   createSkincolor().then(function (loaded) {
     skincolor = loaded;
+    page.skincolor = loaded;
     scheduleRedraw();
+    if (page.refreshPack) page.refreshPack();
   });
-})();
+})(skincolorPage);

@@ -5,6 +5,7 @@
 // the colors and the title as the command line does and makes the skin in
 // memory from the kept templates; its five outputs stay here until the next
 // call, for JS to copy out.
+#include "checks/batch_file.h"
 #include "checks/color_argument.h"
 #include "checks/quoted.h"
 #include "checks/template_check.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,46 @@ ChosenTemplate chooseTemplate(const TemplateSlot& slot, const char* bytes, int c
 
 SkinFiles made;
 
+// The problems of the chosen templates, one a line, or nothing.
+std::string templateProblems()
+{
+    std::string problems;
+    for (const TemplateSlot& slot : slots)
+        if (!slot.chosen.problem.empty())
+            addLine(problems, slot.chosen.problem);
+    return problems;
+}
+
+SkinFiles makeFromChosen(const SkinRequest& request)
+{
+    return makeSkin(SkinTemplates{slots[0].chosen.bytes, slots[1].chosen.bytes}, request);
+}
+
+// A pack's files as they go into a skin folder: the path inside it and the
+// bytes.
+struct PackFile {
+    std::string path;
+    std::string bytes;
+};
+std::vector<PackFile> packFiles;
+
+const char* placeFolder(SkinPlace place)
+{
+    switch (place) {
+    case SkinPlace::imagez:
+        return "Imagez/";
+    case SkinPlace::color:
+        return "Color/";
+    default:
+        return "";
+    }
+}
+
+bool packIndexFits(int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < packFiles.size();
+}
+
 } // namespace
 
 extern "C" {
@@ -115,14 +157,11 @@ const char* skincolorGenerate(const char* fore, const char* back, const char* ti
     if (!problems.empty())
         return reply(problems);
 
-    for (const TemplateSlot& slot : slots)
-        if (!slot.chosen.problem.empty())
-            addLine(problems, slot.chosen.problem);
+    problems = templateProblems();
     if (!problems.empty())
         return reply(problems);
 
-    made = makeSkin(SkinTemplates{slots[0].chosen.bytes, slots[1].chosen.bytes},
-                    SkinRequest{titleText, foreColor.color, backColor.color});
+    made = makeFromChosen(SkinRequest{titleText, foreColor.color, backColor.color});
     return reply(std::string());
 }
 
@@ -141,6 +180,56 @@ const char* skincolorOutputBytes(int index)
 int skincolorOutputSize(int index)
 {
     return index < 0 || index >= outputCount ? 0 : static_cast<int>(made[static_cast<size_t>(index)].size());
+}
+
+// Makes every skin of a batch file from the chosen templates: `text` is the
+// file's `length` bytes, `name` its name for the messages. Returns the
+// problems, one a line, as skincolor-cli words them after its name: the bad
+// lines by number, or a file that names no skin, and only when the lines
+// are fine the templates'. The files are made only when the answer is
+// empty: for each skin in turn, those a skin folder takes, by their paths
+// in it.
+const char* skincolorGeneratePack(const char* name, const char* text, int length)
+{
+    packFiles.clear();
+    const BatchFile batch = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
+    std::string problems;
+    for (const std::string& problem : batch.problems)
+        addLine(problems, problem);
+    if (batch.problems.empty() && batch.skins.empty())
+        addLine(problems, shownBatchName(name) + ": names no skin");
+    if (problems.empty())
+        problems = templateProblems();
+    if (!problems.empty())
+        return reply(problems);
+
+    for (const SkinRequest& skin : batch.skins) {
+        const SkinFiles files = makeFromChosen(skin);
+        for (const OutputFile& output : outputFiles) {
+            if (output.place != SkinPlace::none)
+                packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
+                                             skinFile(files, output.output)});
+        }
+    }
+    return reply(std::string());
+}
+
+// The files of the last pack made: how many, and each one's path and bytes.
+int skincolorPackFileCount()
+{
+    return static_cast<int>(packFiles.size());
+}
+const char* skincolorPackFilePath(int index)
+{
+    return reply(packIndexFits(index) ? packFiles[static_cast<size_t>(index)].path : std::string());
+}
+const char* skincolorPackFileBytes(int index)
+{
+    return packIndexFits(index) ? packFiles[static_cast<size_t>(index)].bytes.data() : nullptr;
+}
+int skincolorPackFileSize(int index)
+{
+    return packIndexFits(index) ? static_cast<int>(packFiles[static_cast<size_t>(index)].bytes.size()) : 0;
 }
 
 // The twelve colors of the palette, one a line as "ROLE R,G,B", or nothing

@@ -8,7 +8,7 @@
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const test = require("node:test");
-const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin,
+const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin, nativePack,
         assertSameFiles } = require("./support.js");
 
 const build = process.env.SKIN_WEB_BUILD;
@@ -52,6 +52,16 @@ const mistakes = [
   { title: "", fore: [1, 2, 3], back: [1, 2, 3], icons: new Uint8Array(0) },
 ];
 
+// Batch files: what skincolor-cli installs from them, or its messages.
+const packs = [
+  { what: "two skins", text: "# a pack\nOcean: 40,110,220 240,170,30\r\n\nEmber: #B22222 72,72,80\n" },
+  { what: "own templates", text: "Own: 1,2,3 250,251,252\n", messageBase: otherMessageBase,
+    icons: withField(icons, 18, 4, 31) },
+  { what: "bad lines", text: "Ocean: 40,110,220 240,170,30\nBad: 300,1,1 1,1,1\nfiles: 1,2,3 4,5,6\nocean: 1,2,3 4,5,6\nno colon\n" },
+  { what: "no skin", text: "# only a comment\n" },
+  { what: "a bad template", text: "Ocean: 40,110,220 240,170,30\n", icons: withField(icons, 22, 4, -209) },
+];
+
 for (const [label, file] of Object.entries(modules)) {
   test(label, async (t) => {
     const skincolor = await require(file).createSkincolor();
@@ -87,6 +97,23 @@ for (const [label, file] of Object.entries(modules)) {
         assert.deepEqual(result.problems, expected.problems, skin.title);
         assert.deepEqual(result.files, {}, skin.title);
       }
+    });
+
+    await t.test("makes a pack as the native program installs it", () => {
+      for (const pack of packs) {
+        const expected = nativePack(cli, pack.text, pack);
+        const result = skincolor.generatePack(pack.messageBase || null, pack.icons || null, pack.text);
+        assert.deepEqual(result.problems, expected.problems, pack.what);
+        assert.equal(result.problems.length === 0, expected.status === 0, pack.what);
+        assertSameFiles(result.files, expected.files, pack.what);
+        if (pack.what === "two skins")
+          assert.deepEqual(Object.keys(result.files), ["Imagez/message-window-Ocean.bmp", "Ocean.bat", "Color/Ocean.xml",
+                                                       "Imagez/icons-Ocean.bmp", "Imagez/message-window-Ember.bmp",
+                                                       "Ember.bat", "Color/Ember.xml", "Imagez/icons-Ember.bmp"]);
+      }
+      const bytes = skincolor.generatePack(null, null, new TextEncoder().encode("A: 1,2,3 4,5,6\n"), "mine.txt");
+      assert.equal(Object.keys(bytes.files).length, 4);
+      assert.deepEqual(skincolor.generatePack(null, null, "", "mine.txt").problems, ["'mine.txt': names no skin"]);
     });
 
     await t.test("takes a title with any byte, a zero byte too", () => {

@@ -12,37 +12,12 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const test = require("node:test");
-const { unzipSync } = require("fflate");
 const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin,
         expectedPixels, serveFolder, launchChromium } = require("./support.js");
+const { openPage, typeInto, settle, canvasPixels, downloadZip } = require("./page_support.js");
 
 const build = path.resolve(process.env.SKIN_WEB_BUILD);
 const cli = nativeCli();
-
-// Opens `url` and collects what must not happen.
-async function openPage(browser, url, ownPrefix) {
-  const page = await browser.newPage();
-  const faults = [];
-  page.on("console", (message) => {
-    if (message.type() === "error") faults.push("console error: " + message.text());
-  });
-  page.on("pageerror", (error) => faults.push("page error: " + error.message));
-  page.on("requestfailed", (request) => faults.push("request failed: " + request.url()));
-  page.on("request", (request) => {
-    const address = request.url();
-    if (!address.startsWith(ownPrefix) && !/^(data|blob):/.test(address))
-      faults.push("request outside the page: " + address);
-  });
-  await page.goto(url);
-  await page.waitForSelector("html[data-state=ready]");
-  return { page, faults };
-}
-
-async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
-  await page.keyboard.press("Backspace");
-  await page.type(selector, text);
-}
 
 // What the fields hold, as the native program's arguments.
 async function fieldColors(page) {
@@ -52,22 +27,6 @@ async function fieldColors(page) {
              forePicker: document.getElementById("fore-picker").value,
              foreHex: document.getElementById("fore-hex").value };
   });
-}
-
-async function settle(page) {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-}
-
-// The canvas's RGBA bytes, carried out of the page as base64.
-async function canvasPixels(page, id) {
-  const shown = await page.evaluate((canvasId) => {
-    const canvas = document.getElementById(canvasId);
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return { width: canvas.width, height: canvas.height, pixels: btoa(text) };
-  }, id);
-  return { ...shown, pixels: Buffer.from(shown.pixels, "base64") };
 }
 
 async function assertPreviewShows(page, files, title) {
@@ -85,21 +44,6 @@ async function assertPreviewShows(page, files, title) {
   }
 }
 
-// Clicks Download and returns the zip's entries.
-async function downloadZip(page, title) {
-  const folder = temporaryFolder("skincolor-download-");
-  try {
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-    await page.click("#download");
-    const zip = path.join(folder, title + ".zip");
-    for (let i = 0; i < 100 && !fs.existsSync(zip); ++i) await new Promise((done) => setTimeout(done, 50));
-    return unzipSync(new Uint8Array(fs.readFileSync(zip)));
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 // The zip is laid out as a skin folder and holds the pinned outputs that a
 // skin needs.
 function assertZipPinned(entries, goldenCase) {
@@ -114,7 +58,7 @@ function assertZipPinned(entries, goldenCase) {
 // Every field and button has a label and a place in the tab order (a group
 // of radio buttons is one stop, moved through with the arrow keys).
 async function assertReachableByKeyboard(page) {
-  const controls = await page.$$eval("input, button", (all) => all.map((c) => ({
+  const controls = await page.$$eval("input:enabled, button:enabled, textarea", (all) => all.map((c) => ({
     stop: c.type === "radio" ? c.name : c.id,
     labelled: c.labels.length > 0 && c.labels[0].textContent.trim() !== "" || c.tagName === "BUTTON" && c.textContent.trim() !== "",
   })));

@@ -135,6 +135,40 @@ function nativeSkin(cli, skin) {
   }
 }
 
+// The native program on a batch file: `--batch pack.txt
+// --install INSTALL` run in the skin folder (so that its messages name the
+// templates as generatePack() does), the templates null for the sample
+// skin's. Returns
+// {files, problems} like generatePack(): the files it installed, by their
+// paths in the install folder.
+function nativePack(cli, packText, templates = {}) {
+  const folder = temporaryFolder("skincolor-native-pack-");
+  try {
+    const skin = path.join(folder, "skin"), install = path.join(folder, "install");
+    fs.mkdirSync(skin);
+    fs.mkdirSync(install);
+    for (const which of Object.keys(templateNames))
+      fs.writeFileSync(path.join(skin, templateNames[which]), templates[which] || sampleTemplate(which));
+    fs.writeFileSync(path.join(skin, "pack.txt"), packText);
+    const run = childProcess.spawnSync(cli, ["--batch", "pack.txt", "--install", install],
+                                       { cwd: skin });
+    const problems = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
+      .map((line) => line.replace(/^skincolor-cli: /, ""));
+    const files = {};
+    const walk = (relative) => {
+      for (const entry of fs.readdirSync(path.join(install, relative), { withFileTypes: true })) {
+        const name = relative ? relative + "/" + entry.name : entry.name;
+        if (entry.isDirectory()) walk(name);
+        else files[name] = new Uint8Array(fs.readFileSync(path.join(install, name)));
+      }
+    };
+    walk("");
+    return { files, problems, status: run.status };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 function assertSameFiles(actual, expected, what) {
   assert.deepEqual(Object.keys(actual).sort(), Object.keys(expected).sort(), what + ": file names");
   for (const name of Object.keys(expected)) {
@@ -182,22 +216,42 @@ function serveFolder(folder) {
 }
 
 // Debian's Chromium, headless, in a fresh profile, downloading nothing.
-async function launchChromium() {
+// In its sandbox where that works; as root (which the sandbox refuses) or
+// as a user on a system whose kernel gives no user namespaces and no setuid
+// helper, without it, saying so: the browser opens only the page's own
+// files from this build and a loopback server.
+async function launchChromium(log = (line) => console.log("# " + line)) {
   const puppeteer = require("puppeteer-core");
-  const profile = temporaryFolder("skincolor-chromium-");
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync"];
-  // The sandbox refuses to run as root.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-                                           userDataDir: profile, args });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  const launch = async (extra) => {
+    const profile = temporaryFolder("skincolor-chromium-");
+    try {
+      const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+                                               userDataDir: profile, args: args.concat(extra) });
+      const close = browser.close.bind(browser);
+      browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+      };
+      return browser;
+    } catch (error) {
+      fs.rmSync(profile, { recursive: true, force: true });
+      throw error;
+    }
   };
-  return browser;
+  if (process.getuid && process.getuid() === 0) {
+    log("chromium: running as root, which its sandbox refuses: without the sandbox (only our own local files are opened)");
+    return launch(["--no-sandbox"]);
+  }
+  try {
+    return await launch([]);
+  } catch (error) {
+    log("chromium: no usable sandbox here (" + String(error.message).split("\n")[0].slice(0, 160) +
+        "): without the sandbox (only our own local files are opened)");
+    return launch(["--no-sandbox"]);
+  }
 }
 
-module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, assertSameFiles,
+module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };

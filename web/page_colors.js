@@ -1,0 +1,93 @@
+// The page's words about colors and titles: reading what was typed into a
+// channel or a hex field, the core's title rule put in the page's words,
+// the palette's names, and the warnings that never block a download.
+"use strict";
+
+var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
+
+(function (page) {
+  page.keyColor = [255, 0, 255];
+  page.defaults = { fore: [40, 110, 220], back: [240, 170, 30], title: "Ocean" };
+
+  function twoHex(v) { return (v < 16 ? "0" : "") + v.toString(16).toUpperCase(); }
+  page.hexOf = function (channels) { return "#" + channels.map(twoHex).join(""); };
+  page.sameColor = function (a, b) { return a[0] === b[0] && a[1] === b[1] && a[2] === b[2]; };
+
+  // A channel as typed: {value} for a whole number from 0 to 255 (blanks
+  // around it allowed), else {problem}.
+  page.readChannel = function (text, name) {
+    var t = String(text).trim();
+    if (/^[0-9]+$/.test(t) && Number(t) <= 255) return { value: Number(t) };
+    if (/^[0-9]+$/.test(t)) return { problem: name + " is " + t + ": the most a channel takes is 255." };
+    return { problem: name + " takes a whole number from 0 to 255." };
+  };
+
+  // A hex color as typed: 112233, #112233, with blanks around, or the short
+  // #123 (each digit doubled).
+  page.readHex = function (text) {
+    var t = String(text).trim().replace(/^#/, "");
+    if (/^[0-9a-f]{6}$/i.test(t)) return { value: [0, 2, 4].map(function (i) { return parseInt(t.substr(i, 2), 16); }) };
+    if (/^[0-9a-f]{3}$/i.test(t)) return { value: [0, 1, 2].map(function (i) { return 17 * parseInt(t[i], 16); }) };
+    return { problem: "Hex takes six digits from 0 to 9 and A to F, as #286EDC (or three, as #28E)." };
+  };
+
+  // The core's message about a title ("--title: ..."), in the page's words.
+  // The rule itself is the core's, shared with the command line.
+  var titleWords = [
+    [/is empty/, "Give the skin a title: its files are named after it."],
+    [/bytes long/, "The title is too long: at most 63 letters, digits, spaces or punctuation marks fit."],
+    [/device name/, "Windows keeps this name for a device (CON, NUL, COM1, LPT1 and the like), so no file can " +
+                    "be called that; choose another title."],
+    [/cannot be part of a file name/, "A title cannot hold / \\ : * ? \" < > | or a control character: the " +
+                                      "skin's file names are made from it."],
+    [/other than printable ASCII/, "Use only plain letters A to Z, digits, spaces and punctuation, no accents or " +
+                                   "other scripts: the skin's batch file must work in the Command Prompt."],
+    [/takes the place of a skin's own colors/, "This title would make files.xml or files-original.xml, the skin's " +
+                                               "own color files, and replace them; choose another title."],
+  ];
+  page.titleWords = function (line) {
+    var text = line.replace(/^--title: /, "");
+    for (var i = 0; i < titleWords.length; i++) if (titleWords[i][0].test(text)) return titleWords[i][1];
+    return text;
+  };
+
+  var roleWords = {
+    black: "black", keyColor: "key color (transparent)", fore: "fore", white: "white",
+    foreLight: "fore, light", foreDark: "fore, dark", back: "back", backLight: "back, light",
+    backDark: "back, dark", gray: "gray", grayLight: "gray, light", grayDark: "gray, dark",
+  };
+  page.roleWords = function (role) { return roleWords[role] || role; };
+
+  // Fore and back closer than this (the straight-line distance between the
+  // two as points R, G, B, out of 441 between black and white) are hard to
+  // tell apart in the skin: about one step in nine along each channel.
+  page.closeColors = 48;
+
+  page.colorDistance = function (a, b) {
+    return Math.sqrt(a.reduce(function (sum, v, i) { return sum + (v - b[i]) * (v - b[i]); }, 0));
+  };
+
+  // What to warn of, as sentences; none of it stops a download.
+  page.warnings = function (palette, fore, back) {
+    var said = [];
+    palette.forEach(function (entry) {
+      if (entry.role !== "keyColor" && page.sameColor(entry.color, page.keyColor))
+        said.push("The palette's \u201c" + page.roleWords(entry.role) + "\u201d is 255, 0, 255, the key color: " +
+                  "Corvane shows it as transparent, so those parts of the skin will be see-through.");
+    });
+    var distance = page.colorDistance(fore, back);
+    if (distance < page.closeColors)
+      said.push("The fore and back colors are very close (" + distance.toFixed(0) + " apart, under " +
+                page.closeColors + "): the skin's text and frames may be hard to tell from what is behind them.");
+    return said;
+  };
+
+  // The skin as the command line and as a batch file's line write it.
+  page.cliLine = function (skin) {
+    var title = /^[A-Za-z0-9._+-]+$/.test(skin.title) ? skin.title : "\"" + skin.title + "\"";
+    return "skincolor-cli --fore " + skin.fore.join(",") + " --back " + skin.back.join(",") + " --title " + title;
+  };
+  page.batchLine = function (skin) {
+    return skin.title + ": " + skin.fore.join(",") + " " + skin.back.join(",");
+  };
+})(skincolorPage);
