@@ -32,34 +32,13 @@ TEST_F(Golden, TheTableHoldsFiveOutputsOfEveryCase)
     }
 }
 
-TEST_F(Golden, EveryCaseWritesItsPinnedBytes)
-{
-    ASSERT_EQ(5 * tables.cases.size(), tables.digests.size());
-    for (size_t i = 0; i < tables.cases.size(); ++i) {
-        const GoldenCase& c = tables.cases[i];
-        TempFolder folder;
-        writeGoldenTemplates(c, folder.path());
-        generateSkinIn(folder.path(), c.fore.red, c.fore.green, c.fore.blue, c.back.red, c.back.green, c.back.blue,
-                       c.title);
-        for (size_t k = 0; k < 5; ++k) {
-            const GoldenDigest& pinned = tables.digests[5 * i + k];
-            const std::string name = goldenFileName(pinned.output, c.title);
-            const std::string path = folder.file(name);
-            const bool written = fileExists(path);
-            EXPECT_EQ("", compareWithGolden(pinned, name, written, written ? readFile(path) : std::string()))
-                << goldenChangeNote;
-        }
-    }
-}
-
 // The outputs in the order of goldenOutputs.
 const Output goldenOrder[5] = {Output::messageWindow, Output::iconStrip, Output::iconBar, Output::batchFile,
                                Output::xmlFragment};
 
-// The in-memory generator gives the same bytes from the same templates:
-// every output the pinned case writes is the pinned one, and the dialog's
-// driver, run beside it, writes the same bytes file for file.
-TEST_F(Golden, EveryCaseMadeInMemoryIsTheDriversBytes)
+// Both doors of the driver give the pinned bytes from the same templates:
+// the dialog's, file by file into the folder, and the in-memory one.
+TEST_F(Golden, EveryCaseWritesItsPinnedBytes)
 {
     ASSERT_EQ(5 * tables.cases.size(), tables.digests.size());
     for (size_t i = 0; i < tables.cases.size(); ++i) {
@@ -78,11 +57,15 @@ TEST_F(Golden, EveryCaseMadeInMemoryIsTheDriversBytes)
         for (size_t k = 0; k < 5; ++k) {
             const GoldenDigest& pinned = tables.digests[5 * i + k];
             const std::string name = goldenFileName(pinned.output, c.title);
-            const std::string& bytes = skinFile(made, goldenOrder[k]);
-            if (!pinned.present)
-                continue; // a title no file may carry: the bytes are made, the caller names nothing
-            EXPECT_EQ("", compareWithGolden(pinned, name, true, bytes)) << "made in memory. " << goldenChangeNote;
-            EXPECT_TRUE(bytes == readFile(folder.file(name))) << c.name << ": " << name;
+            const std::string path = folder.file(name);
+            const bool written = fileExists(path);
+            EXPECT_EQ("", compareWithGolden(pinned, name, written, written ? readFile(path) : std::string()))
+                << goldenChangeNote;
+            // A title no file may carry: the bytes are made, and the caller names nothing.
+            if (pinned.present) {
+                EXPECT_EQ("", compareWithGolden(pinned, name, true, skinFile(made, goldenOrder[k])))
+                    << "made in memory. " << goldenChangeNote;
+            }
         }
     }
 }
