@@ -6,3 +6,7 @@
 // the console's only process and reads from it. The window closes when
 // the program ends, so it should wait for the user to read it.
 bool consoleOpenedForThisRun();
+
+// False when standard input cannot be read as text at all: it is closed
+// (a program started without it), or it is a folder.
+bool standardInputReadable();

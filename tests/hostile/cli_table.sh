@@ -16,12 +16,17 @@ harness=${5:-} native_cli=${6:-}
 require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
 
-# run_cli ARGS..: in the case folder, natively or under Wine; sets rc, and
-# out and err to what the program printed.
+# run_cli ARGS..: in the case folder, natively or under Wine, standard
+# input from $stdin (closed for "closed"); sets rc, and out and err to what
+# the program printed.
 run_cli() {
     local runner=()
     [ "$mode" = wine ] && runner=("$harness" exec)
-    (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+    if [ "${stdin:-}" = closed ]; then
+        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
+    else
+        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+    fi
     rc=$?
     out=$(cat "$WORK/out") err=$(cat "$WORK/err")
 }
@@ -172,6 +177,36 @@ if [ "$mode" = native ]; then cafe=$'Caf\xC3\xA9' CAFE=$'CAF\xC3\x89'; else cafe
 new_case batch; printf '%s: 1,2,3 4,5,6\n%s: 7,8,9 1,2,3\n' "$cafe" "$CAFE" >"$CASE/pack.txt"
 row "a title with a letter beyond ASCII" 2 "'pack.txt' line 1: the title 'Caf" "" -- \
     --batch pack.txt --skin skin
+# Packs as editors save them: UTF-8 with or without the mark, any line end;
+# UTF-16 ("Unicode") of either byte order, marked or not, is refused whole.
+for saved in "LF:\n" "CR LF:\r\n" "CR:\r"; do
+    end=${saved#*:}
+    new_case batch; printf "\xEF\xBB\xBF# mine${end}Ends: 1,2,3 4,5,6${end}Ends Too: 6,5,4 3,2,1${end}" >"$CASE/pack.txt"
+    row "a marked pack with ${saved%%:*} line ends" 0 "" "$(ok_outputs Ends)|$(ok_outputs 'Ends Too')" -- \
+        --batch pack.txt --skin skin
+done
+new_case batch; printf '\xEF\xBB\xBFCaf\xC3\xA9: 1,2,3 4,5,6\r\n' >"$CASE/pack.txt"
+row "a pack saved by Notepad in UTF-8 naming Caf\xC3\xA9" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
+[[ $err == *"holds characters other than printable ASCII"* ]]
+check "the UTF-8 title is refused by the ASCII rule" $?
+utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
+for encoding in UTF-16 UTF-16LE UTF-16BE; do
+    new_case batch; utf16 "$encoding" "Ocean: 1,2,3 4,5,6" >"$CASE/pack.txt"
+    row "a pack saved as $encoding" 2 "'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI" "" -- \
+        --batch pack.txt --skin skin
+done
+new_case batch; printf 'Ocean: 1,2,3 4,5,6\n\xEF\xBB\xBFTide: 1,2,3 4,5,6\n' >"$CASE/pack.txt"
+row "a byte-order mark on line 2" 2 "'pack.txt' line 2: a byte-order mark in the middle of the file" "" -- \
+    --batch pack.txt --skin skin
+if [ "$mode" = native ]; then
+    new_case batch; stdin=closed
+    row "--batch - with standard input closed" 2 "standard input: cannot be read (it is closed, or a folder)" "" -- \
+        --batch - --skin skin
+    stdin=$CASE/skin
+    row "--batch - with a folder as standard input" 2 "standard input: cannot be read (it is closed, or a folder)" "" -- \
+        --batch - --skin skin
+    stdin=
+fi
 new_case batch; head -c 3000000 /dev/zero | tr '\0' 'x' >"$CASE/pack.txt"
 row "a batch file of one overlong line" 2 "'pack.txt' line 1: longer than 1024 bytes: 'xxxx" "" -- --batch pack.txt --skin skin
 [ "$(wc -l <"$WORK/err")" -eq 1 ] && [ "$(wc -c <"$WORK/err")" -lt 400 ]
