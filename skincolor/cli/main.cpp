@@ -1,4 +1,6 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
+#include "cli/inexact_arguments.h"
+#include "cli/report.h"
 #include "cli/run_cli.h"
 #include "platform/console.h"
 
@@ -6,14 +8,29 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<CommandLineArgument> given = commandLineArguments(argc, argv);
+    const std::vector<std::string> inexact = inexactArgumentProblems(given);
+    if (!inexact.empty()) {
+        for (const std::string& problem : inexact)
+            report(std::cerr, problem);
+        return exitBadInput;
+    }
     // A closed standard input, or a folder, reads as an empty one: mark it
     // unreadable, so that --batch - says so instead of "names no skin".
     if (!standardInputReadable())
         std::cin.setstate(std::ios::badbit);
-    const int code = runCli(arguments, std::cin, std::cout, std::cerr);
+    return runCli(argumentTexts(given), std::cin, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int code = run(argc, argv);
     if (consoleOpenedForThisRun()) {
         std::cout << "Press Enter to close this window." << std::endl;
         std::string line;

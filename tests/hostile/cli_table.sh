@@ -93,6 +93,24 @@ for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$"; do
     row "reserved name $title" 2 "--title: the title '$title' is a device name" "" -- \
         "${colors[@]}" --title "$title" --skin skin
 done
+# Titles beyond what the ANSI code page holds: under Wine the program reads
+# the wide command line (the harness passes the UTF-8 arguments on, Wine
+# widens them by the locale) and no best-fit mapping makes "Omega" of
+# "\u03A9mega"; natively they are UTF-8 bytes. Either way the ASCII rule
+# refuses them.
+export LC_ALL=C.UTF-8
+for title in $'\u03A9mega' $'\u6771\u4EAC' $'Caf\u00E9'; do
+    new_case title
+    row "title $title typed" 2 "--title: the title '" "" -- "${colors[@]}" --title "$title" --skin skin
+    [[ $err == *"holds characters other than printable ASCII"* ]]
+    check "the title $title is refused by the ASCII rule" $?
+done
+if [ "$mode" = wine ]; then
+    new_case title; mkdir "$CASE/"$'\u03A9'
+    row "a skin folder the ANSI code page cannot hold" 2 "--skin: '?' holds characters the ANSI code page cannot hold" "" -- \
+        "${colors[@]}" --title T --skin $'\u03A9'
+fi
+unset LC_ALL
 new_case title
 row "title of 64 bytes" 2 "--title: the title is 64 bytes long; at most 63 fit" "" -- \
     "${colors[@]}" --title "$(printf 'u%.0s' $(seq 64))" --skin skin
@@ -186,7 +204,7 @@ for saved in "LF:\n" "CR LF:\r\n" "CR:\r"; do
         --batch pack.txt --skin skin
 done
 new_case batch; printf '\xEF\xBB\xBFCaf\xC3\xA9: 1,2,3 4,5,6\r\n' >"$CASE/pack.txt"
-row "a pack saved by Notepad in UTF-8 naming Caf\xC3\xA9" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
+row "a pack saved by Notepad in UTF-8 naming a title with an accent" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
 [[ $err == *"holds characters other than printable ASCII"* ]]
 check "the UTF-8 title is refused by the ASCII rule" $?
 utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
