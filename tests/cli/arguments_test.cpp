@@ -124,3 +124,20 @@ TEST(InexactArguments, NameTheOptionWhoseValueTheCodePageCannotHold)
               inexactArgumentProblems(arguments));
     EXPECT_TRUE(inexactArgumentProblems({{"--title", true}, {"Omega", true}}).empty());
 }
+
+TEST(ParseArguments, AQuoteInAFolderSaysWhatTheBackslashDidFirst)
+{
+    // cmd.exe's --skin "C:\My templates\" --fore 1,2,3 --title T, as the C
+    // runtime splits it.
+    const CliArguments parsed = parseArguments({"--skin", "C:\\My templates\" --fore 1,2,3 --title T"});
+    ASSERT_EQ(CliAction::usageError, parsed.action);
+    if (!windowsSystem) {
+        EXPECT_EQ("--fore: missing (or give --batch FILE)", parsed.problems.at(0));
+        return;
+    }
+    EXPECT_EQ((Words{"--skin: 'C:\\My templates\" --fore 1,2,3 --title T': a backslash before the closing quote "
+                     "escapes it: write \"C:\\My templates\" without it",
+                     "--fore: missing (or give --batch FILE)", "--back: missing (or give --batch FILE)",
+                     "--title: missing (or give --batch FILE)"}),
+              parsed.problems);
+}

@@ -279,6 +279,21 @@ if [ "$mode" = native ]; then
     stdin=
 fi
 
+# cmd.exe's quoting, through a real Command Prompt: the backslash before the
+# closing quote escapes it, and the rest of the line goes into --skin.
+if [ "$mode" = wine ]; then
+    new_case quoting
+    printf '@"%s" --skin "skin\\" %s --title Q\r\n' "$(winepath -w "$CLI" 2>/dev/null)" "${colors[*]}" \
+        >"$CASE/quote.bat"
+    said="skincolor-cli: --skin: 'skin\" ${colors[*]} --title Q': a backslash before the closing quote escapes it: write \"skin\" without it"
+    saved_cli=$CLI CLI=cmd
+    row "cmd /c with --skin \"skin\\\"" 2 "$said" "" -- /c quote.bat
+    CLI=$saved_cli
+    # cmd.exe passes the lines on with CR LF ends.
+    [ "$(head -n 1 <<<"$err" | tr -d '\r')" = "$said" ] && [[ $err == *"--title: missing"* ]]
+    check "the message about the quote comes before the options it swallowed" $?
+fi
+
 # Folder and name joined by one rule for the checks and the writer.
 if [ "$mode" = native ]; then
     new_case join; mv "$CASE/skin" "$CASE/sk\\"
