@@ -1,4 +1,5 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
+#include "cli/arguments.h"
 #include "cli/inexact_arguments.h"
 #include "cli/report.h"
 #include "cli/run_cli.h"
@@ -26,12 +27,18 @@ int run(int argc, char** argv)
     return runCli(argumentTexts(given), std::cin, std::cout, std::cerr);
 }
 
+bool quietRun(int argc, char** argv)
+{
+    return parseArguments(std::vector<std::string>(argv + 1, argv + argc)).quiet;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int code = run(argc, argv);
-    if (consoleOpenedForThisRun()) {
+    // Never under -q: a quiet run is a script's, and has nothing to show.
+    if (consoleOpenedForThisRun() && !quietRun(argc, argv)) {
         std::cout << "Press Enter to close this window." << std::endl;
         std::string line;
         std::getline(std::cin, line);

@@ -5,9 +5,14 @@
 
 bool consoleOpenedForThisRun()
 {
+    // Only a console that is the program's own, whose window can be seen
+    // (a scheduled task's or a front end's console has none, or a hidden
+    // one) and whose input is the keyboard can be waited on.
     DWORD processes[2];
     DWORD mode = 0;
-    return GetConsoleProcessList(processes, 2) == 1 && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+    const HWND window = GetConsoleWindow();
+    return GetConsoleProcessList(processes, 2) == 1 && window != nullptr && IsWindowVisible(window) &&
+           GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
 bool standardInputReadable()

@@ -6,12 +6,14 @@
 # native program's.
 #
 #   cli_table.sh native CLI REFERENCE WORK
-#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI
+#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER
 #
-# REFERENCE is the native reference_skin tool, which writes the templates.
+# REFERENCE is the native reference_skin tool, which writes the templates;
+# LAUNCHER is hidden_console.exe, which starts a program in a console no
+# one can see.
 set -u
 mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
-harness=${5:-} native_cli=${6:-}
+harness=${5:-} native_cli=${6:-} launcher=${7:-}
 . "$(dirname "$0")/lib.sh"
 require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
@@ -292,6 +294,20 @@ if [ "$mode" = wine ]; then
     # cmd.exe passes the lines on with CR LF ends.
     [ "$(head -n 1 <<<"$err" | tr -d '\r')" = "$said" ] && [[ $err == *"--title: missing"* ]]
     check "the message about the quote comes before the options it swallowed" $?
+fi
+
+# A console no one can see or type into (a scheduled task's, a front end's):
+# the program must not wait for Enter there, quiet or not.
+if [ "$mode" = wine ]; then
+    saved_cli=$CLI CLI=$launcher no_twin=1
+    for console in no-window hidden-window; do
+        for quiet in "" -q; do
+            new_case console
+            row "started in a console with $console ${quiet:-(not quiet)}: ends by itself" 0 "" "$(ok_outputs "H$quiet")" -- \
+                "$console" 30 "$(winepath -w "$saved_cli" 2>/dev/null)" $quiet "${colors[@]}" --title "H$quiet" --skin skin
+        done
+    done
+    CLI=$saved_cli no_twin=
 fi
 
 # Folder and name joined by one rule for the checks and the writer.
