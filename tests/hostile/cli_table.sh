@@ -90,10 +90,19 @@ for title in "../sibling/x" "..\\sibling\\x" "a/b" "a\\b" "C:x" "a:b" 'say "hi"'
 done
 # Windows reserves these names whatever the extension: there CON.bat would
 # be the console, LPT1.xml a printer port. They are refused like the others.
-for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$"; do
+for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$" COM0 lpt0.txt; do
     new_case title
     row "reserved name $title" 2 "--title: the title '$title' is a device name" "" -- \
         "${colors[@]}" --title "$title" --skin skin
+done
+# With a superscript digit, typed in UTF-8: natively named a device; under
+# Wine they come in the ANSI code page, one byte beyond ASCII, and the ASCII
+# rule refuses them first.
+for title in COM$'\u00B9' lpt$'\u00B3'.txt; do
+    new_case title
+    said="' is a device name on Windows"
+    [ "$mode" = wine ] && said="' holds characters other than printable ASCII"
+    LC_ALL=C.UTF-8 row "reserved name $title" 2 "$said" "" -- "${colors[@]}" --title "$title" --skin skin
 done
 # Titles beyond what the ANSI code page holds: under Wine the program reads
 # the wide command line (the harness passes the UTF-8 arguments on, Wine
@@ -113,6 +122,12 @@ if [ "$mode" = wine ]; then
         "${colors[@]}" --title T --skin $'\u03A9'
 fi
 unset LC_ALL
+# Titles whose color file would take the place of a skin's own colors.
+for title in files FILES Files-Original; do
+    new_case title
+    row "title $title" 2 "--title: the title '$title' would make '$title.xml'" "" -- \
+        "${colors[@]}" --title "$title" --skin skin
+done
 new_case title
 row "title of 64 bytes" 2 "--title: the title is 64 bytes long; at most 63 fit" "" -- \
     "${colors[@]}" --title "$(printf 'u%.0s' $(seq 64))" --skin skin
