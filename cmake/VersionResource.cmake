@@ -5,7 +5,8 @@ set(SKIN_COPYRIGHT "Copyright (c) 2026 The Corvane skin tools developers")
 
 # skin_version_resource(TARGET DESCRIPTION): gives a Windows program a
 # VERSIONINFO resource with the project's version, its file name and the
-# description that Explorer shows in its properties.
+# description that Explorer shows in its properties, the project's icon and
+# its manifest.
 function(skin_version_resource target description)
   get_target_property(_name ${target} OUTPUT_NAME)
   if(NOT _name)

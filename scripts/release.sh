@@ -9,7 +9,7 @@
 #
 #   scripts/release.sh [OUT_DIR]
 #
-# Writes OUT_DIR/corvane-skin-tools-VERSION-win32.zip (OUT_DIR defaults to
+# Writes OUT_DIR/corvane-skin-tools-VERSION-win32.zip and its .sha256 (OUT_DIR defaults to
 # build/release) and builds in OUT_DIR/build. An archive is only ever
 # replaced whole: a failed run leaves the earlier one as it was.
 set -eu
@@ -41,6 +41,8 @@ archives=("$build"/package/*.zip)
 [ ${#archives[@]} -eq 1 ] && [ -f "${archives[0]}" ] || { echo "release: CPack made no single archive" >&2; exit 1; }
 name=$(basename "${archives[0]}")
 mv -f "${archives[0]}" "$out/$name"
+# Its own checksum beside it, as sha256sum -c reads it.
+(cd "$out" && sha256sum "$name" >"$name.sha256.new" && mv -f "$name.sha256.new" "$name.sha256")
 
 echo "release: wrote $out/$name ($(stat -c %s "$out/$name") bytes)"
 for exe in skincolor/skincolor.exe brelmo/Brelmo.exe skincolor/cli/skincolor-cli.exe; do

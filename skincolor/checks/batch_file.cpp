@@ -5,7 +5,6 @@
 #include "checks/split.h"
 #include "checks/title_check.h"
 
-#include <limits>
 #include <map>
 #include <sstream>
 
@@ -69,34 +68,47 @@ const size_t maxLineBytes = 1024;
 // After this many problems the rest are counted, not listed.
 const size_t maxListedProblems = 20;
 
-// One line of the file, without its line break (and a CR before it). False
-// at the end or on a read error. `cut` tells a line longer than the buffer.
+// One line of the file, without its line break: LF, CR LF or a CR alone,
+// as editors save them. False at the end or on a read error. `cut` tells a
+// line longer than the buffer, whose rest is skipped.
 bool nextLine(std::istream& in, std::string& line, bool& cut)
 {
-    char buffer[maxLineBytes + 1];
-    in.getline(buffer, sizeof buffer);
-    const std::streamsize count = in.gcount();
+    line.clear();
     cut = false;
-    if (in.fail() && !in.bad() && !in.eof() && count == static_cast<std::streamsize>(maxLineBytes)) {
-        cut = true;
-        in.clear();
-        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    } else if (in.fail() && count == 0) {
-        return false;
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            if (in.peek() == '\n')
+                in.get();
+            return true;
+        }
+        if (line.size() < maxLineBytes)
+            line += static_cast<char>(c);
+        else
+            cut = true;
     }
-    // The count takes in the line break, when there was one.
-    const std::streamsize length = cut || in.eof() ? count : count - 1;
-    line.assign(buffer, static_cast<size_t>(length));
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
+    return any;
 }
+
+const char utf8Mark[] = "\xEF\xBB\xBF";
 
 // The UTF-8 byte-order mark some editors put at the start of a file.
 void dropByteOrderMark(std::string& firstLine)
 {
-    if (firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (firstLine.compare(0, 3, utf8Mark) == 0)
         firstLine.erase(0, 3);
+}
+
+// True for text saved as UTF-16 ("Unicode"): it begins with the mark of
+// either byte order, or holds NUL bytes, which no line of a pack can.
+bool looksLikeUtf16(const std::string& line, size_t lineNumber)
+{
+    if (lineNumber == 1 && (line.compare(0, 2, "\xFF\xFE") == 0 || line.compare(0, 2, "\xFE\xFF") == 0))
+        return true;
+    return line.find('\0') != std::string::npos;
 }
 
 } // namespace
@@ -122,9 +134,18 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
     std::string line;
     bool cut = false;
     for (size_t lineNumber = 1; nextLine(in, line, cut); ++lineNumber) {
+        if (looksLikeUtf16(line, lineNumber)) {
+            batch.skins.clear();
+            batch.problems.assign(1, shownName + ": is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI");
+            return batch;
+        }
         if (lineNumber == 1)
             dropByteOrderMark(line);
         const std::string where = shownName + " line " + std::to_string(lineNumber) + ": ";
+        if (line.find(utf8Mark) != std::string::npos) {
+            addProblem(where + "a byte-order mark in the middle of the file");
+            continue;
+        }
         if (cut) {
             addProblem(where + "longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));
             continue;

@@ -7,7 +7,9 @@
 // The title is everything before the first colon (which no title may
 // contain), without the blanks around it; then the fore color and the back
 // color, separated by blanks, each as R,G,B or #RRGGBB. A line may end in
-// CR LF, and the file may begin with a UTF-8 byte-order mark.
+// LF, CR LF or a CR alone, and the file may begin with a UTF-8 byte-order
+// mark; a mark further down is a problem of its line. A file saved as
+// UTF-16 is refused whole: its one problem says to save it as UTF-8.
 #pragma once
 
 #include "driver/skin_request.h"

@@ -56,6 +56,13 @@ std::string asciiUpper(std::string text)
 
 } // namespace
 
+std::string nonAsciiTitleProblem(const std::string& shown)
+{
+    return "the title " + quoted(shown) +
+           " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
+           " its batch file must work in the Command Prompt, which reads it in another code page";
+}
+
 std::string titleProblem(const std::string& title)
 {
     if (title.empty())
@@ -70,9 +77,7 @@ std::string titleProblem(const std::string& title)
         return "the title " + quoted(title) +
                " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
     if (!isPrintableAscii(title))
-        return "the title " + quoted(title) +
-               " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
-               " its batch file must work in the Command Prompt, which reads it in another code page";
+        return nonAsciiTitleProblem(title);
     const std::string colors = asciiUpper(xmlFileName(title));
     if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
         return "the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +

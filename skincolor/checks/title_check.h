@@ -14,6 +14,11 @@
 // not.
 std::string titleProblem(const std::string& title);
 
+// The problem of a title beyond printable ASCII, `shown` as the message
+// shows it (on Windows, a title typed in characters the ANSI code page
+// cannot hold comes with them as '?').
+std::string nonAsciiTitleProblem(const std::string& shown);
+
 // A key that is equal for two accepted titles exactly when a file system
 // takes their files as one name: titles are printable ASCII, and every
 // system that folds letter case folds ASCII the same way.

@@ -5,6 +5,7 @@
 #include "checks/title_check.h"
 #include "cli/option_suggestion.h"
 #include "cli/options.h"
+#include "platform/platform_rules.h"
 
 #include <map>
 #include <set>
@@ -83,10 +84,19 @@ void checkColor(const Seen& seen, const std::string& option, const std::string& 
         problems.push_back(option + ": " + parsed.problem);
 }
 
+// A folder's name on Windows cannot hold a quote: one there is what the C
+// runtime leaves of cmd.exe's "C:\My templates\", whose backslash escaped
+// the closing quote and took the rest of the line into the value. That is
+// the first thing to say: the options it swallowed seem missing after it.
 void checkFolder(const Seen& seen, const char* option, const std::string& value, std::vector<std::string>& problems)
 {
     if (given(seen, option) && value.empty())
         problems.push_back(std::string(option) + ": the folder name is empty");
+    const size_t quote = value.find('"');
+    if (windowsSystem && quote != std::string::npos)
+        problems.insert(problems.begin(), std::string(option) + ": " + quotedValue(value) +
+                                              ": a backslash before the closing quote escapes it: write \"" +
+                                              value.substr(0, quote) + "\" without it");
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 
 // The lines before the options and after them.
 const char* const usageLines[] = {
-    "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR] [OPTIONS]",
+    "Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE [--skin DIR]",
+    "                     [OPTIONS]",
     "       skincolor-cli --batch FILE [--skin DIR] [OPTIONS]",
     "       skincolor-cli FILE         (the same as --batch FILE)",
     "",

@@ -1,4 +1,7 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
+#include "cli/arguments.h"
+#include "cli/inexact_arguments.h"
+#include "cli/report.h"
 #include "cli/run_cli.h"
 #include "platform/console.h"
 
@@ -6,11 +9,36 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+int run(int argc, char** argv)
+{
+    const std::vector<CommandLineArgument> given = commandLineArguments(argc, argv);
+    const std::vector<std::string> inexact = inexactArgumentProblems(given);
+    if (!inexact.empty()) {
+        for (const std::string& problem : inexact)
+            report(std::cerr, problem);
+        return exitBadInput;
+    }
+    // A closed standard input, or a folder, reads as an empty one: mark it
+    // unreadable, so that --batch - says so instead of "names no skin".
+    if (!standardInputReadable())
+        std::cin.setstate(std::ios::badbit);
+    return runCli(argumentTexts(given), std::cin, std::cout, std::cerr);
+}
+
+bool quietRun(int argc, char** argv)
+{
+    return parseArguments(std::vector<std::string>(argv + 1, argv + argc)).quiet;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int code = runCli(arguments, std::cin, std::cout, std::cerr);
-    if (consoleOpenedForThisRun()) {
+    const int code = run(argc, argv);
+    // Never under -q: a quiet run is a script's, and has nothing to show.
+    if (consoleOpenedForThisRun() && !quietRun(argc, argv)) {
         std::cout << "Press Enter to close this window." << std::endl;
         std::string line;
         std::getline(std::cin, line);

@@ -55,7 +55,7 @@ Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vecto
 {
     const std::string shown = shownBatchName(path);
     if (batch.readError)
-        return badInput(shown, "cannot be read");
+        return badInput(shown, path == "-" ? "cannot be read (it is closed, or a folder)" : "cannot be read");
     Outcome outcome = fine();
     for (const std::string& problem : batch.problems)
         addOutcome(outcome, badInput(std::string(), problem));

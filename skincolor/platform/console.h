@@ -3,6 +3,13 @@
 
 // True when the console window was opened just for this run (the program
 // was started from Explorer, or a file was dropped on it): the program is
-// the console's only process and reads from it. The window closes when
-// the program ends, so it should wait for the user to read it.
+// the console's only process, the window can be seen and standard input
+// is the console. The window closes when the program ends, so it should
+// wait for the user to read it. A console without a window, or a hidden
+// one (a scheduled task, a front end), is never waited on: no one could
+// press Enter there.
 bool consoleOpenedForThisRun();
+
+// False when standard input cannot be read as text at all: it is closed
+// (a program started without it), or it is a folder.
+bool standardInputReadable();

@@ -1,4 +1,5 @@
 #include "cli/arguments.h"
+#include "cli/inexact_arguments.h"
 
 #include "platform/platform_rules.h"
 
@@ -108,3 +109,35 @@ TEST(ParseArguments, CarriesTheValuesOver)
 }
 
 } // namespace
+
+TEST(InexactArguments, NameTheOptionWhoseValueTheCodePageCannotHold)
+{
+    const std::string ascii = " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
+                              " its batch file must work in the Command Prompt, which reads it in another code page";
+    const std::vector<CommandLineArgument> arguments = {
+        {"--fore", true},   {"1,2,3", true},        {"--title", true}, {"?mega", false},
+        {"--skin=C:\\?a", false}, {"--install", true}, {"D:\\?", false}, {"?b", false}};
+    EXPECT_EQ((Words{"--title: the title '?mega'" + ascii,
+                     "--skin: 'C:\\?a' holds characters the ANSI code page cannot hold",
+                     "--install: 'D:\\?' holds characters the ANSI code page cannot hold",
+                     "'?b' holds characters the ANSI code page cannot hold"}),
+              inexactArgumentProblems(arguments));
+    EXPECT_TRUE(inexactArgumentProblems({{"--title", true}, {"Omega", true}}).empty());
+}
+
+TEST(ParseArguments, AQuoteInAFolderSaysWhatTheBackslashDidFirst)
+{
+    // cmd.exe's --skin "C:\My templates\" --fore 1,2,3 --title T, as the C
+    // runtime splits it.
+    const CliArguments parsed = parseArguments({"--skin", "C:\\My templates\" --fore 1,2,3 --title T"});
+    ASSERT_EQ(CliAction::usageError, parsed.action);
+    if (!windowsSystem) {
+        EXPECT_EQ("--fore: missing (or give --batch FILE)", parsed.problems.at(0));
+        return;
+    }
+    EXPECT_EQ((Words{"--skin: 'C:\\My templates\" --fore 1,2,3 --title T': a backslash before the closing quote "
+                     "escapes it: write \"C:\\My templates\" without it",
+                     "--fore: missing (or give --batch FILE)", "--back: missing (or give --batch FILE)",
+                     "--title: missing (or give --batch FILE)"}),
+              parsed.problems);
+}

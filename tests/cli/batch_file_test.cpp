@@ -66,12 +66,42 @@ TEST(ParseBatchFile, AnEmptyFileNamesNoSkin)
 
 TEST(ParseBatchFile, SkipsAByteOrderMarkOnlyAtTheStart)
 {
-    const BatchFile batch = parseBatchFile("pack.txt", "\xEF\xBB\xBFOcean: 1,2,3 4,5,6\n\xEF\xBB\xBFTide: 1,2,3 4,5,6\n");
+    const BatchFile batch = parseBatchFile("pack.txt", "\xEF\xBB\xBFOcean: 1,2,3 4,5,6\nTi\xEF\xBB\xBF" "de: 1,2,3 4,5,6\n");
     ASSERT_EQ(1u, batch.skins.size());
     EXPECT_EQ("Ocean", batch.skins[0].title);
-    ASSERT_EQ(1u, batch.problems.size()); // further down it is part of the title, which it cannot be
-    EXPECT_EQ(0u, batch.problems[0].find("'pack.txt' line 2: the title")) << batch.problems[0];
+    EXPECT_EQ(std::vector<std::string>{"'pack.txt' line 2: a byte-order mark in the middle of the file"},
+              batch.problems);
     EXPECT_EQ(1u, parseBatchFile("pack.txt", "\xEF\xBB").problems.size()); // too short to be one
+}
+
+TEST(ParseBatchFile, TakesEveryLineEndEditorsSave)
+{
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const BatchFile batch =
+            parseBatchFile("pack.txt", std::string("Ocean: 1,2,3 4,5,6") + end + "Tide: 7,8,9 1,2,3" + end + end +
+                                           "Ebb: 1,1,1 2,2,2");
+        EXPECT_TRUE(batch.problems.empty()) << batch.problems[0];
+        EXPECT_EQ(3u, batch.skins.size());
+    }
+    EXPECT_EQ("'pack.txt' line 3: no colon after the title (write TITLE: FORE BACK)",
+              parseBatchFile("pack.txt", "A: 1,2,3 4,5,6\r\r\njunk\n").problems.at(0));
+}
+
+TEST(ParseBatchFile, RefusesUtf16WholeByItsMarkOrItsNulBytes)
+{
+    const std::string line = "Ocean: 1,2,3 4,5,6\r\n";
+    std::string little = "\xFF\xFE", big = "\xFE\xFF", unmarked;
+    for (char c : line) {
+        little += std::string{c, '\0'};
+        big += std::string{'\0', c};
+        unmarked += std::string{c, '\0'};
+    }
+    for (const std::string& text : {little, big, unmarked, "Ocean: 1,2,3 4,5,6\n" + unmarked}) {
+        const BatchFile batch = parseBatchFile("pack.txt", text);
+        EXPECT_TRUE(batch.skins.empty());
+        EXPECT_EQ(std::vector<std::string>{"'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"},
+                  batch.problems);
+    }
 }
 
 TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)

@@ -172,6 +172,10 @@ TEST_F(RunCli, HelpAndVersionGoToStandardOutput)
 {
     EXPECT_EQ(exitDone, run({"--help"}));
     EXPECT_NE(std::string::npos, out.find("Usage: skincolor-cli --fore COLOR --back COLOR --title TITLE"));
+    // Every line fits a console of 80 columns.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79u) << line;
     EXPECT_NE(std::string::npos, out.find("  Ocean: 40,110,220 240,170,30\n"));
     EXPECT_EQ("", err);
     EXPECT_EQ(exitDone, run({"--version"}));

@@ -6,22 +6,29 @@
 # native program's.
 #
 #   cli_table.sh native CLI REFERENCE WORK
-#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI
+#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER
 #
-# REFERENCE is the native reference_skin tool, which writes the templates.
+# REFERENCE is the native reference_skin tool, which writes the templates;
+# LAUNCHER is hidden_console.exe, which starts a program in a console no
+# one can see.
 set -u
 mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
-harness=${5:-} native_cli=${6:-}
+harness=${5:-} native_cli=${6:-} launcher=${7:-}
 . "$(dirname "$0")/lib.sh"
 require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
 
-# run_cli ARGS..: in the case folder, natively or under Wine; sets rc, and
-# out and err to what the program printed.
+# run_cli ARGS..: in the case folder, natively or under Wine, standard
+# input from $stdin (closed for "closed"); sets rc, and out and err to what
+# the program printed.
 run_cli() {
     local runner=()
     [ "$mode" = wine ] && runner=("$harness" exec)
-    (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+    if [ "${stdin:-}" = closed ]; then
+        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
+    else
+        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+    fi
     rc=$?
     out=$(cat "$WORK/out") err=$(cat "$WORK/err")
 }
@@ -83,9 +90,42 @@ for title in "../sibling/x" "..\\sibling\\x" "a/b" "a\\b" "C:x" "a:b" 'say "hi"'
 done
 # Windows reserves these names whatever the extension: there CON.bat would
 # be the console, LPT1.xml a printer port. They are refused like the others.
-for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$"; do
+for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$" COM0 lpt0.txt; do
     new_case title
     row "reserved name $title" 2 "--title: the title '$title' is a device name" "" -- \
+        "${colors[@]}" --title "$title" --skin skin
+done
+# With a superscript digit, typed in UTF-8: natively named a device; under
+# Wine they come in the ANSI code page, one byte beyond ASCII, and the ASCII
+# rule refuses them first.
+for title in COM$'\u00B9' lpt$'\u00B3'.txt; do
+    new_case title
+    said="' is a device name on Windows"
+    [ "$mode" = wine ] && said="' holds characters other than printable ASCII"
+    LC_ALL=C.UTF-8 row "reserved name $title" 2 "$said" "" -- "${colors[@]}" --title "$title" --skin skin
+done
+# Titles beyond what the ANSI code page holds: under Wine the program reads
+# the wide command line (the harness passes the UTF-8 arguments on, Wine
+# widens them by the locale) and no best-fit mapping makes "Omega" of
+# "\u03A9mega"; natively they are UTF-8 bytes. Either way the ASCII rule
+# refuses them.
+export LC_ALL=C.UTF-8
+for title in $'\u03A9mega' $'\u6771\u4EAC' $'Caf\u00E9'; do
+    new_case title
+    row "title $title typed" 2 "--title: the title '" "" -- "${colors[@]}" --title "$title" --skin skin
+    [[ $err == *"holds characters other than printable ASCII"* ]]
+    check "the title $title is refused by the ASCII rule" $?
+done
+if [ "$mode" = wine ]; then
+    new_case title; mkdir "$CASE/"$'\u03A9'
+    row "a skin folder the ANSI code page cannot hold" 2 "--skin: '?' holds characters the ANSI code page cannot hold" "" -- \
+        "${colors[@]}" --title T --skin $'\u03A9'
+fi
+unset LC_ALL
+# Titles whose color file would take the place of a skin's own colors.
+for title in files FILES Files-Original; do
+    new_case title
+    row "title $title" 2 "--title: the title '$title' would make '$title.xml'" "" -- \
         "${colors[@]}" --title "$title" --skin skin
 done
 new_case title
@@ -172,6 +212,36 @@ if [ "$mode" = native ]; then cafe=$'Caf\xC3\xA9' CAFE=$'CAF\xC3\x89'; else cafe
 new_case batch; printf '%s: 1,2,3 4,5,6\n%s: 7,8,9 1,2,3\n' "$cafe" "$CAFE" >"$CASE/pack.txt"
 row "a title with a letter beyond ASCII" 2 "'pack.txt' line 1: the title 'Caf" "" -- \
     --batch pack.txt --skin skin
+# Packs as editors save them: UTF-8 with or without the mark, any line end;
+# UTF-16 ("Unicode") of either byte order, marked or not, is refused whole.
+for saved in "LF:\n" "CR LF:\r\n" "CR:\r"; do
+    end=${saved#*:}
+    new_case batch; printf "\xEF\xBB\xBF# mine${end}Ends: 1,2,3 4,5,6${end}Ends Too: 6,5,4 3,2,1${end}" >"$CASE/pack.txt"
+    row "a marked pack with ${saved%%:*} line ends" 0 "" "$(ok_outputs Ends)|$(ok_outputs 'Ends Too')" -- \
+        --batch pack.txt --skin skin
+done
+new_case batch; printf '\xEF\xBB\xBFCaf\xC3\xA9: 1,2,3 4,5,6\r\n' >"$CASE/pack.txt"
+row "a pack saved by Notepad in UTF-8 naming a title with an accent" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
+[[ $err == *"holds characters other than printable ASCII"* ]]
+check "the UTF-8 title is refused by the ASCII rule" $?
+utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
+for encoding in UTF-16 UTF-16LE UTF-16BE; do
+    new_case batch; utf16 "$encoding" "Ocean: 1,2,3 4,5,6" >"$CASE/pack.txt"
+    row "a pack saved as $encoding" 2 "'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI" "" -- \
+        --batch pack.txt --skin skin
+done
+new_case batch; printf 'Ocean: 1,2,3 4,5,6\n\xEF\xBB\xBFTide: 1,2,3 4,5,6\n' >"$CASE/pack.txt"
+row "a byte-order mark on line 2" 2 "'pack.txt' line 2: a byte-order mark in the middle of the file" "" -- \
+    --batch pack.txt --skin skin
+if [ "$mode" = native ]; then
+    new_case batch; stdin=closed
+    row "--batch - with standard input closed" 2 "standard input: cannot be read (it is closed, or a folder)" "" -- \
+        --batch - --skin skin
+    stdin=$CASE/skin
+    row "--batch - with a folder as standard input" 2 "standard input: cannot be read (it is closed, or a folder)" "" -- \
+        --batch - --skin skin
+    stdin=
+fi
 new_case batch; head -c 3000000 /dev/zero | tr '\0' 'x' >"$CASE/pack.txt"
 row "a batch file of one overlong line" 2 "'pack.txt' line 1: longer than 1024 bytes: 'xxxx" "" -- --batch pack.txt --skin skin
 [ "$(wc -l <"$WORK/err")" -eq 1 ] && [ "$(wc -c <"$WORK/err")" -lt 400 ]
@@ -224,6 +294,35 @@ if [ "$mode" = native ]; then
     stdin=$WORK/piped.txt
     row "--batch - reads standard input" 0 "" "$(ok_outputs Piped)" -- --batch - --skin skin
     stdin=
+fi
+
+# cmd.exe's quoting, through a real Command Prompt: the backslash before the
+# closing quote escapes it, and the rest of the line goes into --skin.
+if [ "$mode" = wine ]; then
+    new_case quoting
+    printf '@"%s" --skin "skin\\" %s --title Q\r\n' "$(winepath -w "$CLI" 2>/dev/null)" "${colors[*]}" \
+        >"$CASE/quote.bat"
+    said="skincolor-cli: --skin: 'skin\" ${colors[*]} --title Q': a backslash before the closing quote escapes it: write \"skin\" without it"
+    saved_cli=$CLI CLI=cmd
+    row "cmd /c with --skin \"skin\\\"" 2 "$said" "" -- /c quote.bat
+    CLI=$saved_cli
+    # cmd.exe passes the lines on with CR LF ends.
+    [ "$(head -n 1 <<<"$err" | tr -d '\r')" = "$said" ] && [[ $err == *"--title: missing"* ]]
+    check "the message about the quote comes before the options it swallowed" $?
+fi
+
+# A console no one can see or type into (a scheduled task's, a front end's):
+# the program must not wait for Enter there, quiet or not.
+if [ "$mode" = wine ]; then
+    saved_cli=$CLI CLI=$launcher no_twin=1
+    for console in no-window hidden-window; do
+        for quiet in "" -q; do
+            new_case console
+            row "started in a console with $console ${quiet:-(not quiet)}: ends by itself" 0 "" "$(ok_outputs "H$quiet")" -- \
+                "$console" 30 "$(winepath -w "$saved_cli" 2>/dev/null)" $quiet "${colors[@]}" --title "H$quiet" --skin skin
+        done
+    done
+    CLI=$saved_cli no_twin=
 fi
 
 # Folder and name joined by one rule for the checks and the writer.

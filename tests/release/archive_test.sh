@@ -18,13 +18,19 @@ check "scripts/release.sh builds the archive" $?
 [ -f "$out/$name" ]
 check "the archive is named $name" $?
 
+(cd "$out" && sha256sum --quiet -c "$name.sha256")
+check "$name.sha256 beside it holds" $?
+
 unpacked=$out/unpacked
 rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$out/$name")
 check "the archive unpacks" $?
-cd "$unpacked" || exit 1
+top=${name%.zip}
+[ "$(ls -A "$unpacked")" = "$top" ] && [ -d "$unpacked/$top" ]
+check "everything is under one folder, $top/" $?
+cd "$unpacked/$top" || exit 1
 
-expected="Brelmo.exe LICENSE.txt README.txt SHA256SUMS.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
+expected="Brelmo.exe CHANGES.txt LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
 found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
 check "the archive holds exactly: $expected (found: $found)" $?
@@ -42,7 +48,7 @@ cmp -s sample-skin/message-base.bmp "$root/examples/sample-skin/message-base.bmp
     cmp -s sample-skin/icons.bmp "$root/examples/sample-skin/icons.bmp"
 check "sample-skin holds the sample skin's templates" $?
 
-for text in README.txt LICENSE.txt SHA256SUMS.txt; do
+for text in README.txt LICENSE.txt CHANGES.txt SHA256SUMS.txt; do
     # Every line ends in CR LF, and nothing but printable ASCII comes before.
     ! LC_ALL=C grep -q -v -x $'[ -~]*\r' "$text" && [ "$(tail -c 2 "$text" | od -An -c | tr -d ' ')" = '\r\n' ]
     check "$text: plain ASCII lines, each ending in CR LF" $?
@@ -51,6 +57,11 @@ grep -q "^Corvane skin tools $version"$'\r$' README.txt
 check "README.txt names version $version in its first line" $?
 grep -q '^MIT License'$'\r$' LICENSE.txt && grep -q 'The Corvane skin tools developers' LICENSE.txt
 check "LICENSE.txt is the MIT licence in the project's name" $?
+
+for notice in "mingw-w64" "winpthreads" "GCC RUNTIME LIBRARY EXCEPTION" "fflate" "libc++" "musl" "compiler-rt"; do
+    grep -q -F "$notice" THIRD-PARTY-NOTICES.txt
+    check "THIRD-PARTY-NOTICES.txt names $notice" $?
+done
 
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|ole32|version|msvcrt)\.dll$'
 for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
@@ -69,6 +80,11 @@ for exe in Brelmo.exe skincolor-cli.exe; do
         printf '%s\n' "$resources" | grep -q "VALUE \"$value"
         check "$exe: version resource has $value" $?
     done
+done
+for exe in Brelmo.exe skincolor-cli.exe; do
+    resources=$("$windres" -i "$exe" -O rc)
+    printf '%s\n' "$resources" | grep -q '^/\* Type: group icon' && printf '%s\n' "$resources" | grep -q '^/\* Type: 24'
+    check "$exe: an icon and a manifest" $?
 done
 resources=$("$windres" -i skincolor.exe -O rc)
 [ "$(printf '%s\n' "$resources" | grep -c '^/\* Type:')" -eq 1 ] &&
