@@ -153,6 +153,12 @@ new_case tmpl; cut_to icons.bmp $((54 + 3 * 2000 + 2))
 row "icons cut inside a unit" 2 "'skin/icons.bmp': is 6056 bytes" "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; cut_to icons.bmp 20117
 row "icons one byte short" 2 "'skin/icons.bmp': is 20117 bytes" "" -- "${colors[@]}" --title T --skin skin
+new_case tmpl; printf x >>"$CASE/skin/icons.bmp"
+row "icons one byte long" 2 "'skin/icons.bmp': is 20119 bytes" "" -- "${colors[@]}" --title T --skin skin
+# Only the first 670 bytes of the message base are used; the rest of a
+# longer file is never read.
+new_case tmpl; head -c 3000000 /dev/zero >>"$CASE/skin/message-base.bmp"
+row "message-base much longer than its picture" 0 "" "$(ok_outputs T)" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; set_width icons.bmp 64
 row "icons of the wrong width" 2 "'skin/icons.bmp': " "" -- "${colors[@]}" --title T --skin skin
 new_case tmpl; set_width message-base.bmp 184
