@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the release archive with scripts/release.sh, unpacks it and checks
 # what a Windows user gets: exactly the files the README names, checksums
-# that hold, texts with CR LF line ends, stripped executables that import
-# only system DLLs, and the version resources. The programs themselves are
-# run under Wine by the tests that use the unpacked folder after this one.
+# that hold, texts with CR LF line ends and at most 79 columns a line, a
+# README.txt that opens with its quick start, stripped executables that
+# import only system DLLs, and the version resources. The programs
+# themselves are run under Wine by the tests that use the unpacked folder
+# after this one.
 #
 #   archive_test.sh SOURCE_DIR OUT_DIR VERSION OBJDUMP WINDRES
 set -u
@@ -53,8 +55,25 @@ for text in README.txt LICENSE.txt CHANGES.txt SHA256SUMS.txt; do
     ! LC_ALL=C grep -q -v -x $'[ -~]*\r' "$text" && [ "$(tail -c 2 "$text" | od -An -c | tr -d ' ')" = '\r\n' ]
     check "$text: plain ASCII lines, each ending in CR LF" $?
 done
+for text in README.txt CHANGES.txt; do
+    # What a Command Prompt window and Notepad show alike, unwrapped.
+    long=$(tr -d '\r' <"$text" | awk 'length > 79 { printf " %d", FNR }')
+    [ -z "$long" ]
+    check "$text: no line over 79 columns${long:+ (lines$long)}" $?
+    ! grep -q $'\t' "$text"
+    check "$text: no Tab character" $?
+done
 grep -q "^Corvane skin tools $version"$'\r$' README.txt
 check "README.txt names version $version in its first line" $?
+# The quick start is one screen: the programs, then make a skin, put it in
+# with --install and --activate, and go back to the skin's own colors.
+quick_start=$(head -n 24 README.txt | tr -d '\r')
+for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "skincolor.html" \
+             "1. Make a skin" "2. Put it in" "--skin sample-skin --install" "--activate" \
+             "3. Go back" 'copy /y Color\files-original.xml Color\files.xml'; do
+    printf '%s\n' "$quick_start" | grep -q -F -e "$words"
+    check "README.txt's first 24 lines hold the quick start: $words" $?
+done
 grep -q '^MIT License'$'\r$' LICENSE.txt && grep -q 'The Corvane skin tools developers' LICENSE.txt
 check "LICENSE.txt is the MIT licence in the project's name" $?
 
