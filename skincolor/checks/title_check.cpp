@@ -73,6 +73,12 @@ std::string titleProblem(const std::string& title)
         return "the title " + quoted(title) +
                " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
                " its batch file must work in the Command Prompt, which reads it in another code page";
+    // Every 8.3 short name Windows makes holds a tilde: without one, no
+    // output's name can be another file's short name, in any folder.
+    if (title.find('~') != std::string::npos)
+        return "the title " + quoted(title) +
+               " holds a tilde (~); Windows' short names hold one, so an output could take the place of "
+               "another file; choose another title";
     const std::string colors = asciiUpper(xmlFileName(title));
     if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
         return "the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +
