@@ -1,6 +1,5 @@
 #include "transaction/journal.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -128,6 +127,14 @@ bool parseJournal(const std::string& text, Journal& journal)
             return false;
     }
     return in.literal(end) && in.at == text.size();
+}
+
+bool journalCutShort(const std::string& text)
+{
+    const std::string start = header;
+    return text.size() < start.size() ? start.compare(0, text.size(), text) == 0
+                                      : text.compare(0, start.size(), start) == 0 &&
+                                            text.compare(text.size() - 4, 4, end) != 0;
 }
 
 std::string pointerText(const std::string& firstFolder)

@@ -33,6 +33,9 @@ std::string journalText(const Journal& journal);
 // whose names reach out of their folders.
 bool parseJournal(const std::string& text, Journal& journal);
 
+// True for the start of a journal's text, cut short where it was written.
+bool journalCutShort(const std::string& text);
+
 // The note in the second folder's work folder that names the skin folder
 // whose journal covers it.
 std::string pointerText(const std::string& firstFolder);

@@ -54,6 +54,10 @@ Outcome findJournal(FileSystem& fs, const std::string& work, Journal& journal, J
             continue;
         if (read != FileError::none)
             return refused(path, "an interrupted run's journal cannot be read (" + fileErrorText(read) + ")");
+        // A plan cut short by a kill while it was written: nothing after it
+        // was made yet.
+        if (each == JournalState::planned && !parseJournal(text, journal) && journalCutShort(text))
+            return fs.removeFile(path) == FileError::none ? fine() : refused(path, "cannot be removed");
         if (!parseJournal(text, journal))
             return refused(path, "is not a journal skincolor-cli wrote; the work folder is left as it is");
         state = each;
