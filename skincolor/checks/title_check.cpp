@@ -78,6 +78,12 @@ std::string titleProblem(const std::string& title)
                " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
     if (!isPrintableAscii(title))
         return nonAsciiTitleProblem(title);
+    // Every 8.3 short name Windows makes holds a tilde: without one, no
+    // output's name can be another file's short name, in any folder.
+    if (title.find('~') != std::string::npos)
+        return "the title " + quoted(title) +
+               " holds a tilde (~); Windows' short names hold one, so an output could take the place of "
+               "another file; choose another title";
     const std::string colors = asciiUpper(xmlFileName(title));
     if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
         return "the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +

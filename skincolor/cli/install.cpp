@@ -26,6 +26,21 @@ std::string placeFolder(const std::string& folder, SkinPlace place)
     return folder;
 }
 
+// The same, relative to the Corvane skin folder, '/' between its parts.
+std::string relativePlace(SkinPlace place, const std::string& name)
+{
+    switch (place) {
+    case SkinPlace::imagez:
+        return std::string(imagesFolderName) + "/" + name;
+    case SkinPlace::color:
+        return std::string(colorsFolderName) + "/" + name;
+    case SkinPlace::root:
+    case SkinPlace::none:
+        break;
+    }
+    return name;
+}
+
 // The outputs a skin places, in the order they are moved.
 std::vector<Output> placedOutputs()
 {
@@ -43,6 +58,8 @@ struct Item {
     PlacedFile file;
     Output output;
     std::string copiedFrom; // the skin's files.xml, for the copy that keeps it; else empty
+    std::string relative;   // the place in the Corvane skin folder
+    bool durable;           // the skin's colors: flushed before they are published
 };
 
 // Why a status of the Corvane skin's color files cannot be relied on, or
@@ -63,9 +80,10 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
     items.clear();
     for (Output output : placedOutputs()) {
         const std::string name = outputName(output, title);
-        items.push_back(Item{PlacedFile{pathInFolder(placeFolder(folder, outputFile(output).place), name),
-                                        expectedSize(output, title), std::string()},
-                             output, std::string()});
+        const SkinPlace place = outputFile(output).place;
+        items.push_back(Item{PlacedFile{pathInFolder(placeFolder(folder, place), name), expectedSize(output, title),
+                                        std::string()},
+                             output, std::string(), relativePlace(place, name), false});
     }
     if (!activate)
         return fine();
@@ -84,11 +102,11 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
                        "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
     if (activeFacts.kind == EntryKind::file && originalFacts.kind == EntryKind::missing)
         items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
-                             Output::xmlFragment, active});
+                             Output::xmlFragment, active, relativePlace(SkinPlace::color, originalColorsName), true});
     items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),
                                     "the skin's colors are now " + quotedValue(title) +
                                         (lastOfPack ? ", the last skin of the pack" : "")},
-                         Output::xmlFragment, std::string()});
+                         Output::xmlFragment, std::string(), relativePlace(SkinPlace::color, activeColorsName), true});
     return fine();
 }
 
@@ -156,66 +174,42 @@ Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std:
 }
 
 bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
-                  std::vector<Move>& moves, std::vector<PlacedFile>& placed, std::vector<std::string>& madeFolders,
-                  std::ostream& err)
+                  Publication& publication, std::vector<PlacedFile>& placed, std::ostream& err)
 {
-    const Staging& staging = *run.staging;
+    const std::string& folder = run.work->folder;
     std::vector<Item> items;
-    const Outcome planned = plan(fs, staging.skinFolder, title, run.activate, run.lastOfPack, items);
+    const Outcome planned = plan(fs, folder, title, run.activate, run.lastOfPack, items);
     if (!isFine(planned)) {
         for (const Problem& problem : planned.problems)
             report(err, problemLine(problem));
         return false;
     }
-    std::vector<Move> added;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const PlacedFile& file = items[i].file;
-        const std::string staged = pathInFolder(staging.folder, "placed-" + std::to_string(i));
+    for (const Item& item : items) {
+        const PlacedFile& file = item.file;
         const EntryFacts place = fs.entryFacts(file.path, false);
         if (!unreadStatus(place).empty()) {
             report(err, quoted(file.path) + ": " + unreadStatus(place));
-            removeStaged(fs, added);
             return false;
         }
-        added.push_back(plannedMove(staged, file.path, staging.folder, i, place.kind != EntryKind::missing));
-        const bool keepsOriginal = !items[i].copiedFrom.empty();
-        std::string original;
-        std::uintmax_t size = 0;
-        FileError problem = FileError::none;
-        if (keepsOriginal) {
-            problem = fs.readStart(items[i].copiedFrom, static_cast<size_t>(file.size) + 1, original, size);
-            if (problem == FileError::none && (original.size() != file.size || size != file.size))
+        std::string bytes = skinFile(files, item.output);
+        if (!item.copiedFrom.empty()) {
+            std::uintmax_t size = 0;
+            FileError problem = fs.readStart(item.copiedFrom, static_cast<size_t>(file.size) + 1, bytes, size);
+            if (problem == FileError::none && (bytes.size() != file.size || size != file.size))
                 problem = FileError::other; // changed since it was looked at
+            if (problem != FileError::none) {
+                report(err, quoted(file.path) + ": could not be written (" + fileErrorText(problem) + ")");
+                return false;
+            }
         }
-        if (problem == FileError::none)
-            problem = fs.writeFile(staged, keepsOriginal ? original : skinFile(files, items[i].output));
-        if (problem != FileError::none) {
-            report(err, quoted(file.path) + ": could not be written (" + fileErrorText(problem) + ")");
-            removeStaged(fs, added);
-            return false;
-        }
+        publication.files.push_back(PublishedFile{1, item.relative, bytes, item.durable});
     }
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
-        const std::string path = pathInFolder(staging.skinFolder, subfolder);
-        if (fs.entryFacts(path, true).kind != EntryKind::missing)
-            continue;
-        const FileError made = fs.makeFolder(path);
-        if (made != FileError::none) {
-            report(err, quoted(path) + ": could not be made (" + fileErrorText(made) + ")");
-            removeStaged(fs, added);
-            removeMadeFolders(fs, madeFolders);
-            return false;
-        }
-        madeFolders.push_back(path);
+        const EntryFacts facts = fs.entryFacts(pathInFolder(folder, subfolder), true);
+        if (facts.kind == EntryKind::missing && facts.error == FileError::notFound)
+            publication.folders.push_back(JournalFolder{1, subfolder});
     }
-    moves.insert(moves.end(), added.begin(), added.end());
     for (const Item& item : items)
         placed.push_back(item.file);
     return true;
-}
-
-void removeMadeFolders(FileSystem& fs, const std::vector<std::string>& madeFolders)
-{
-    for (const std::string& folder : madeFolders)
-        fs.removeEmptyFolder(folder);
 }

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "checks/result.h"
-#include "cli/moves.h"
-#include "cli/staging.h"
+#include "driver/make_skin.h"
 #include "driver/skin_request.h"
+#include "transaction/publish.h"
 
 #include <cstdint>
 #include <ostream>
@@ -28,7 +28,7 @@ struct PlacedFile {
 };
 
 struct InstallRun {
-    const Staging* staging; // the Corvane skin folder's own lock and staging folder
+    const WorkFolder* work; // the Corvane skin folder's own lock and work folder
     bool activate;          // this skin becomes the active colors
     bool lastOfPack;        // ... as the last skin of a pack, which is said
 };
@@ -52,15 +52,11 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 // or Color is not a folder, or a place cannot take its file.
 Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate);
 
-// Writes the skin's outputs that a Corvane skin holds (and, to activate it,
-// a copy of the skin's own files.xml the first time) into the Corvane skin
-// folder's staging folder, makes Imagez and Color where they are missing
-// (their names go to `madeFolders`) and appends the moves that put the
-// files in place; `placed` lists them. False, with the reason on `err` and
-// nothing left behind.
+// Adds to `publication` (as its second side) the skin's outputs that a
+// Corvane skin holds and, to activate it, a copy of the skin's own
+// files.xml the first time, both flushed to the disk before they are
+// published, and Imagez and Color where they are missing; `placed` lists
+// the files. False, with the reason on `err`, when a place cannot be
+// looked at or the colors to keep cannot be read.
 bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
-                  std::vector<Move>& moves, std::vector<PlacedFile>& placed, std::vector<std::string>& madeFolders,
-                  std::ostream& err);
-
-// Removes the folders stageInstall made, when a move failed.
-void removeMadeFolders(FileSystem& fs, const std::vector<std::string>& madeFolders);
+                  Publication& publication, std::vector<PlacedFile>& placed, std::ostream& err);

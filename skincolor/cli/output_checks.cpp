@@ -82,12 +82,6 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
         for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
             const std::string place = pathInFolder(skinFolder, output.name);
             const EntryFacts facts = fs.entryFacts(place, false);
-            // Short names hold a tilde; no other name can be one.
-            if (facts.kind != EntryKind::missing && output.name.find('~') != std::string::npos &&
-                fs.isAliasOfAnotherName(skinFolder, output.name)) {
-                return failure(Fault::badInput, "the title " + quotedValue(skin.title),
-                               quoted(place) + " is the short name of another file, which the skin would replace");
-            }
             const Template* overwritten = reachable ? templateAt(fs, place, facts, templates) : nullptr;
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),

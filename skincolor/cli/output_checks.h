@@ -20,8 +20,7 @@ std::string outputPlaceProblem(const EntryFacts& place);
 // Looks at every output's place of every skin (one status call each).
 // Fine when all may be written, with `places` filled; otherwise the first
 // problem: bad input when the two templates are one file, when a template
-// is also an output of these skins (a link or a second name of it), or
-// when an output's name is the short (8.3) name of another file; a failed
+// is also an output of these skins (a link or a second name of it); a failed
 // output when a folder or a device stands in an output's place or an
 // earlier output is read-only.
 Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,

@@ -125,27 +125,29 @@ bool locksFirst(FileSystem& fs, const std::string& a, const std::string& b)
     return first.device != second.device ? first.device < second.device : first.index < second.index;
 }
 
-// Both folders' staging, locked in one order whatever the arguments, so
-// that two runs that name them the other way round cannot wait for each
-// other. Each is released when it goes.
-struct Stagings {
-    Staging skin;
-    Staging install;
+// Both folders' work folders, locked in one order whatever the arguments,
+// so that two runs that name them the other way round cannot wait for each
+// other; then what an interrupted run left in either is settled. Each is
+// released when it goes.
+struct WorkFolders {
+    WorkFolder skin;
+    WorkFolder install;
 };
 
-Outcome openStagings(FileSystem& fs, const CliArguments& arguments, Stagings& stagings, std::ostream& err)
+Outcome openWorkFolders(FileSystem& fs, const CliArguments& arguments, WorkFolders& work, std::ostream& err)
 {
     const bool installing = !arguments.installFolder.empty();
     const bool installFirst = installing && locksFirst(fs, arguments.installFolder, arguments.skinFolder);
-    if (installFirst) {
-        const Outcome opened = openStaging(fs, arguments.installFolder, stagings.install, err);
-        if (!isFine(opened))
-            return opened;
-    }
-    const Outcome opened = openStaging(fs, arguments.skinFolder, stagings.skin, err);
-    if (!isFine(opened) || !installing || installFirst)
+    Outcome opened = fine();
+    if (installFirst)
+        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
+    if (isFine(opened))
+        opened = lockWorkFolder(fs, arguments.skinFolder, work.skin, err);
+    if (isFine(opened) && installing && !installFirst)
+        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
+    if (!isFine(opened))
         return opened;
-    return openStaging(fs, arguments.installFolder, stagings.install, err);
+    return prepareWorkFolders(fs, work.skin, installing ? &work.install : nullptr);
 }
 
 // The places of every output in the skin folder and, when installing, in
@@ -167,8 +169,8 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
                std::ostream& err)
 {
     const bool installing = !arguments.installFolder.empty();
-    Stagings stagings;
-    const Outcome opened = openStagings(fs, arguments, stagings, err);
+    WorkFolders work;
+    const Outcome opened = openWorkFolders(fs, arguments, work, err);
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
@@ -178,16 +180,13 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
         return reported(checked, err);
     for (size_t i = 0; i < skins.size(); ++i) {
         const bool last = i + 1 == skins.size();
-        const InstallRun install{&stagings.install, arguments.activate && last,
+        const InstallRun install{&work.install, arguments.activate && last,
                                  last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(fs, stagings.skin, templates, skins[i], places[i], installing ? &install : nullptr, out, err)) {
+        if (!writeSkin(fs, work.skin, templates, skins[i], installing ? &install : nullptr, out, err)) {
             if (!last)
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
             return exitOutputFailed;
         }
-        // The strip carries no title: the next skin finds this one's.
-        if (!last)
-            places[i + 1][static_cast<size_t>(Output::iconStrip)].kind = EntryKind::file;
     }
     return exitDone;
 }

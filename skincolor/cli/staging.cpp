@@ -6,11 +6,8 @@
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 
-#include <utility>
 
 namespace {
-
-const char stagingName[] = ".skincolor-staging";
 
 typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
 
@@ -67,60 +64,6 @@ Outcome readCheckedTemplate(FileSystem& fs, const std::string& skinFolder, const
 }
 
 } // namespace
-
-Staging::Staging(Staging&& other) noexcept
-    : system(other.system), skinFolder(std::move(other.skinFolder)), folder(std::move(other.folder)),
-      lock(std::move(other.lock)), made(std::exchange(other.made, false))
-{
-}
-
-Staging& Staging::operator=(Staging&& other) noexcept
-{
-    if (this != &other) {
-        if (made)
-            system->removeFlatFolder(folder);
-        system = other.system;
-        skinFolder = std::move(other.skinFolder);
-        folder = std::move(other.folder);
-        lock = std::move(other.lock);
-        made = std::exchange(other.made, false);
-    }
-    return *this;
-}
-
-// The folder goes first, while the lock (released after this) still keeps
-// other runs out.
-Staging::~Staging()
-{
-    if (made)
-        system->removeFlatFolder(folder);
-}
-
-Outcome openStaging(FileSystem& fs, const std::string& skinFolder, Staging& staging, std::ostream& err)
-{
-    staging.system = &fs;
-    staging.skinFolder = skinFolder;
-    staging.folder = pathInFolder(skinFolder, stagingName);
-    const std::string shownFolder = quoted(folderOrCurrent(skinFolder));
-    FileError locked = lockFolder(fs, skinFolder, false, staging.lock);
-    if (locked == FileError::busy) {
-        report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
-        locked = lockFolder(fs, skinFolder, true, staging.lock);
-    }
-    if (locked != FileError::none)
-        return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
-    FileError made = fs.makeHiddenFolder(staging.folder);
-    if (made != FileError::none && fs.entryFacts(staging.folder, false).kind != EntryKind::missing) {
-        fs.removeFlatFolder(staging.folder); // left by a run that was killed
-        made = fs.makeHiddenFolder(staging.folder);
-    }
-    if (made != FileError::none) {
-        staging.lock.release();
-        return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(made) + ")");
-    }
-    staging.made = true;
-    return fine();
-}
 
 Outcome loadTemplates(FileSystem& fs, const std::string& skinFolder, SkinTemplates& templates)
 {

@@ -17,6 +17,14 @@ std::string fileErrorText(FileError error)
         return "not found";
     case FileError::notAFile:
         return "it is not a file";
+    case FileError::notEmpty:
+        return "it is not empty";
+    case FileError::tooManyOpen:
+        return "too many open files";
+    case FileError::crossDevice:
+        return "on another device (a move cannot cross it)";
+    case FileError::pathTooLong:
+        return "the path is too long";
     case FileError::other:
         break;
     }

@@ -14,7 +14,20 @@
 #include <string>
 
 // Why an operation failed, in the few kinds a user can act on.
-enum class FileError { none, noSpace, readOnly, denied, busy, notFound, notAFile, other };
+enum class FileError {
+    none,
+    noSpace,
+    readOnly,
+    denied,
+    busy,
+    notFound,
+    notAFile,
+    notEmpty,     // a folder that still holds entries
+    tooManyOpen,  // the process has no file handle left
+    crossDevice,  // a rename between two devices
+    pathTooLong,  // longer than the system takes
+    other
+};
 
 // The words for a failure, as a message gives its reason: "no space left on
 // the device" and the like.
@@ -54,14 +67,14 @@ struct FileSystem {
     // Replaces the entry `to` with `from` in one step (a file or a link at
     // `to` is replaced, never written through).
     virtual FileError replaceEntry(const std::string& from, const std::string& to) = 0;
-    // A second name for the file or link at `from`.
-    virtual FileError linkEntry(const std::string& from, const std::string& to) = 0;
+    // Makes what was written to the file or folder at `path` reach the
+    // disk: the file's bytes, or a folder's entries (on Windows, where a
+    // folder cannot be flushed so, replaceEntry writes through instead).
+    virtual FileError flush(const std::string& path) = 0;
     virtual FileError removeFile(const std::string& path) = 0;
     // A new folder for the program's own use: hidden where the system has
     // the attribute.
     virtual FileError makeHiddenFolder(const std::string& path) = 0;
-    // Removes a folder that holds only files, with the files.
-    virtual FileError removeFlatFolder(const std::string& path) = 0;
     // A new folder for the user's own files (Imagez and Color of a skin),
     // and its removal while it is still empty.
     virtual FileError makeFolder(const std::string& path) = 0;

@@ -33,6 +33,15 @@ FileError errorOf(int code)
     case ENOENT:
     case ENOTDIR:
         return FileError::notFound;
+    case ENOTEMPTY:
+        return FileError::notEmpty;
+    case EMFILE:
+    case ENFILE:
+        return FileError::tooManyOpen;
+    case EXDEV:
+        return FileError::crossDevice;
+    case ENAMETOOLONG:
+        return FileError::pathTooLong;
     default:
         return FileError::other;
     }
@@ -87,9 +96,17 @@ FileError replaceEntry(const std::string& from, const std::string& to)
     return lastError(::rename(from.c_str(), to.c_str()));
 }
 
-FileError linkEntry(const std::string& from, const std::string& to)
+FileError flush(const std::string& path)
 {
-    return lastError(::link(from.c_str(), to.c_str()));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errorOf(errno);
+    const int result = ::fsync(fd);
+    const int code = errno;
+    ::close(fd);
+    // A file system that cannot flush a folder says EINVAL: its entries are
+    // as safe as it makes them.
+    return result == 0 || code == EINVAL ? FileError::none : errorOf(code);
 }
 
 FileError removeFile(const std::string& path)
@@ -100,20 +117,6 @@ FileError removeFile(const std::string& path)
 FileError makeHiddenFolder(const std::string& path)
 {
     return lastError(::mkdir(path.c_str(), 0700));
-}
-
-FileError removeFlatFolder(const std::string& path)
-{
-    DIR* folder = ::opendir(path.c_str());
-    if (folder != nullptr) {
-        while (const dirent* entry = ::readdir(folder)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                ::unlink((path + "/" + name).c_str());
-        }
-        ::closedir(folder);
-    }
-    return lastError(::rmdir(path.c_str()));
 }
 
 FileError makeFolder(const std::string& path)

@@ -29,6 +29,15 @@ FileError errorOf(DWORD code)
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
         return FileError::notFound;
+    case ERROR_DIR_NOT_EMPTY:
+        return FileError::notEmpty;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return FileError::tooManyOpen;
+    case ERROR_NOT_SAME_DEVICE:
+        return FileError::crossDevice;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW:
+        return FileError::pathTooLong;
     default:
         return FileError::other;
     }
@@ -86,12 +95,26 @@ bool mayHaveOtherNames(const std::string&)
 
 FileError replaceEntry(const std::string& from, const std::string& to)
 {
-    return lastError(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+    return lastError(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
-FileError linkEntry(const std::string& from, const std::string& to)
+// A folder's entries reach the disk through MOVEFILE_WRITE_THROUGH; only a
+// file is flushed here.
+FileError flush(const std::string& path)
 {
-    return lastError(CreateHardLinkA(to.c_str(), from.c_str(), nullptr));
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return errorOf(GetLastError());
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return FileError::none;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    const BOOL flushed = FlushFileBuffers(file);
+    const DWORD code = GetLastError();
+    CloseHandle(file);
+    return flushed ? FileError::none : errorOf(code);
 }
 
 FileError removeFile(const std::string& path)
@@ -105,20 +128,6 @@ FileError makeHiddenFolder(const std::string& path)
         return errorOf(GetLastError());
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
     return FileError::none;
-}
-
-FileError removeFlatFolder(const std::string& path)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                DeleteFileA((path + "\\" + found.cFileName).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    return lastError(RemoveDirectoryA(path.c_str()));
 }
 
 FileError makeFolder(const std::string& path)

@@ -24,17 +24,14 @@ bool mayHaveOtherNames(const std::string& path);
 // is replaced, never written through).
 FileError replaceEntry(const std::string& from, const std::string& to);
 
-// A second name for the file or link at `from`.
-FileError linkEntry(const std::string& from, const std::string& to);
+// The file's bytes, or a folder's entries, on the disk.
+FileError flush(const std::string& path);
 
 FileError removeFile(const std::string& path);
 
 // A new folder for the program's own use: hidden where the system has the
 // attribute.
 FileError makeHiddenFolder(const std::string& path);
-
-// Removes a folder that holds only files, with the files.
-FileError removeFlatFolder(const std::string& path);
 
 // A new folder for the user's own files (Imagez and Color of a skin), and
 // its removal while it is still empty.

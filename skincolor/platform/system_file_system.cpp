@@ -20,13 +20,9 @@ struct SystemFileSystem : FileSystem {
     {
         return systemCalls::replaceEntry(from, to);
     }
-    FileError linkEntry(const std::string& from, const std::string& to) override
-    {
-        return systemCalls::linkEntry(from, to);
-    }
+    FileError flush(const std::string& path) override { return systemCalls::flush(path); }
     FileError removeFile(const std::string& path) override { return systemCalls::removeFile(path); }
     FileError makeHiddenFolder(const std::string& path) override { return systemCalls::makeHiddenFolder(path); }
-    FileError removeFlatFolder(const std::string& path) override { return systemCalls::removeFlatFolder(path); }
     FileError makeFolder(const std::string& path) override { return systemCalls::makeFolder(path); }
     FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }
     std::string currentFolder() override { return systemCalls::currentFolder(); }

@@ -1,12 +1,17 @@
-// Every file system call of a run failed in turn: a batch of three skins
-// installed into a Corvane skin folder and activated, over an earlier run
-// of the same titles. After each failing run every skin is all old or all
-// new in both folders, nothing said "wrote" that is not new, the skin's own
-// colors are kept, and a clean run afterwards makes everything new.
+// Every file system call of a run failed in turn, or the run killed there:
+// a batch of three skins installed into a Corvane skin folder and
+// activated, over an earlier run of the same titles. After each failing
+// run (after a kill: after the next run, with another title, which settles
+// the killed one) every skin is all old or all new in both folders,
+// nothing said "wrote" that is not new, the skin's own colors are kept,
+// and a clean run afterwards makes everything new. No hard link is made
+// (the file system interface has none), so a file system without them
+// takes the same path.
 #include "cli/run_cli.h"
 
 #include "driver/folder_path.h"
 #include "driver/make_skin.h"
+#include "platform/platform_rules.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -83,8 +88,15 @@ protected:
         return skins;
     }
     // Every file a skin has in the two folders, with the output it holds.
-    std::vector<std::pair<std::string, Output>> filesOf(const std::string& title) const
+    std::vector<std::pair<std::string, Output>> filesOf(const std::string& title, bool installed = true) const
     {
+        if (!installed)
+            return {
+                {pathInFolder(skin, messageWindowName(title)), Output::messageWindow},
+                {pathInFolder(skin, iconBarName(title)), Output::iconBar},
+                {pathInFolder(skin, xmlFileName(title)), Output::xmlFragment},
+                {pathInFolder(skin, batchFileName(title)), Output::batchFile},
+            };
         return {
             {pathInFolder(skin, messageWindowName(title)), Output::messageWindow},
             {pathInFolder(skin, iconBarName(title)), Output::iconBar},
@@ -97,11 +109,11 @@ protected:
         };
     }
     // Which side each skin is on: "old", "new", or what is wrong.
-    std::string sideOf(size_t skinIndex, const std::vector<SkinFiles>& oldSkins,
-                       const std::vector<SkinFiles>& newSkins) const
+    std::string sideOf(size_t skinIndex, const std::vector<SkinFiles>& oldSkins, const std::vector<SkinFiles>& newSkins,
+                       bool installed = true) const
     {
         std::string side;
-        for (const auto& file : filesOf(titles[skinIndex])) {
+        for (const auto& file : filesOf(titles[skinIndex], installed)) {
             const std::string bytes = fileExists(file.first) ? readFile(file.first) : std::string("(missing)");
             const std::string& newBytes = skinFile(newSkins[skinIndex], file.second);
             if (newBytes == skinFile(oldSkins[skinIndex], file.second)) { // the texts: the same for both
@@ -121,38 +133,66 @@ protected:
     }
 };
 
-TEST_F(Faults, EveryFailedCallLeavesEachSkinAllOldOrAllNew)
+// How a run goes wrong at call k: that call fails, or the run is killed
+// there (every call from k on fails, the cleanup's too).
+struct FaultKind {
+    const char* name;
+    FileError fault;
+    bool killed;
+};
+
+TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
 {
     setUpFolders();
     const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
+    const std::string other = root.file("other"), original = pathInFolder(corvane, "Color/files-original.xml");
+    std::vector<FaultKind> kinds{{"killed", FileError::other, true}, {"failed", FileError::other, false}};
+    if (!windowsSystem) // the same paths with another reason; under Wine each run costs
+        kinds.push_back({"failed (disk full)", FileError::noSpace, false});
     int total = 0; // how many calls a run makes, when none fails
-    for (FileError fault : {FileError::other, FileError::noSpace}) {
+    for (const FaultKind& kind : kinds) {
         for (int k = 1;; ++k) {
-            std::filesystem::remove_all(root.path() + "/skin");
+            std::filesystem::remove_all(skin);
             std::filesystem::remove_all(corvane);
+            std::filesystem::remove_all(other);
             setUpFolders();
             FaultyFileSystem fs;
             fs.failAt = k;
-            fs.fault = fault;
+            fs.fault = kind.fault;
+            fs.killed = kind.killed;
             const int code = run(fs, arguments(root.file("new.txt"), true));
             if (fs.calls < k) {
                 total = fs.calls;
                 EXPECT_EQ(exitDone, code) << err;
                 break;
             }
-            const std::string failed = "call " + std::to_string(k) + " (" + fs.names[static_cast<size_t>(k - 1)] + ")";
+            const std::string failed = std::string(kind.name) + " at call " + std::to_string(k) + " (" +
+                                       fs.names[static_cast<size_t>(k - 1)] + ")";
+            if (kind.killed) {
+                // Any later run on the Corvane skin folder, from another skin
+                // folder with another title, first settles the killed one.
+                std::filesystem::create_directories(other);
+                writeFile(pathInFolder(other, "message-base.bmp"), base);
+                writeFile(pathInFolder(other, "icons.bmp"), icons);
+                ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "1,2,3", "--back", "4,5,6", "--title", "Other",
+                                                             "--skin", other, "--install", corvane}))
+                    << failed << ", then another run: " << err;
+            } else if (code == exitDone) {
+                out.clear();
+            } else {
+                EXPECT_FALSE(err.empty()) << failed;
+            }
             bool allNew = true;
             for (size_t s = 0; s < 3; ++s) {
                 const std::string side = sideOf(s, oldSkins, newSkins);
                 EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << titles[s] << ": " << side;
                 allNew = allNew && side == "new";
-                if (side != "new") {
+                if (side != "new" && !kind.killed) {
                     EXPECT_EQ(std::string::npos, out.find(messageWindowName(titles[s])))
                         << failed << ": said it wrote " << titles[s] << "\n" << out;
                 }
             }
             const std::string active = readFile(pathInFolder(corvane, "Color/files.xml"));
-            const std::string original = pathInFolder(corvane, "Color/files-original.xml");
             EXPECT_TRUE(active == originalColors || active == skinFile(newSkins[2], Output::xmlFragment)) << failed;
             if (active != originalColors) {
                 EXPECT_TRUE(fileExists(original) && readFile(original) == originalColors) << failed;
@@ -161,18 +201,42 @@ TEST_F(Faults, EveryFailedCallLeavesEachSkinAllOldOrAllNew)
             }
             if (code == exitDone) {
                 EXPECT_TRUE(allNew) << failed << ": exit 0 with a skin not written";
-            } else {
-                EXPECT_FALSE(err.empty()) << failed;
             }
             // The next run puts everything right.
             ASSERT_EQ(exitDone, run(systemFileSystem(), arguments(root.file("new.txt"), true))) << failed << ": " << err;
             for (size_t s = 0; s < 3; ++s)
                 EXPECT_EQ("new", sideOf(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
             EXPECT_EQ(originalColors, readFile(original)) << failed << ", then a clean run";
+            EXPECT_FALSE(fileExists(pathInFolder(skin, ".skincolor-staging"))) << failed << ", then a clean run";
         }
     }
     EXPECT_GT(total, 50);
-    std::cout << "each fault kind failed at each of " << total << " calls\n";
+    std::cout << "each fault kind at each of " << total << " calls\n";
+}
+
+// A plain run of one skin over an earlier one, killed at each call: the
+// next run with another title settles it, and the skin is old or new.
+TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
+{
+    setUpFolders();
+    const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
+    const std::vector<std::string> plain{"--fore", "13,20,30", "--back", "200,103,7", "--title", "Alpha", "--skin", skin};
+    for (int k = 1;; ++k) {
+        FaultyFileSystem fs;
+        fs.failAt = k;
+        fs.killed = true;
+        run(fs, plain);
+        if (fs.calls < k)
+            break;
+        const std::string failed = "killed at call " + std::to_string(k) + " (" + fs.names[static_cast<size_t>(k - 1)] + ")";
+        ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "1,2,3", "--back", "4,5,6", "--title", "Other", "--skin",
+                                                     skin})) << failed << ": " << err;
+        const std::string side = sideOf(0, oldSkins, newSkins, false);
+        EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
+        // Back to the old skin for the next k.
+        ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "10,20,30", "--back", "200,100,7", "--title", "Alpha",
+                                                     "--skin", skin})) << failed << ": " << err;
+    }
 }
 
 } // namespace

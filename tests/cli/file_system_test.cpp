@@ -28,26 +28,22 @@ TEST(FileSystem, EntryFactsTellTheKindsApart)
     EXPECT_FALSE(file.readOnly);
 }
 
-TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndASecondNameKeepsTheOld)
+TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndAFlushKeepsIt)
 {
     TempFolder folder;
     writeFile(folder.file("old"), "earlier");
     writeFile(folder.file("new"), "later");
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the web build's file system in memory has no second names";
-#endif
-    ASSERT_EQ(FileError::none, fs.linkEntry(folder.file("old"), folder.file("kept")));
+    FileIdentity before{}, after{};
+    ASSERT_TRUE(fs.fileIdentity(folder.file("new"), before));
     ASSERT_EQ(FileError::none, fs.replaceEntry(folder.file("new"), folder.file("old")));
     EXPECT_EQ("later", readFile(folder.file("old")));
-    EXPECT_EQ("earlier", readFile(folder.file("kept")));
     EXPECT_FALSE(fileExists(folder.file("new")));
-
-    FileIdentity a{}, b{};
-    ASSERT_TRUE(fs.fileIdentity(folder.file("old"), a));
-    ASSERT_TRUE(fs.linkEntry(folder.file("old"), folder.file("again")) == FileError::none);
-    ASSERT_TRUE(fs.fileIdentity(folder.file("again"), b));
-    EXPECT_TRUE(a.device == b.device && a.index == b.index);
-    EXPECT_EQ(2u, b.links);
+    ASSERT_TRUE(fs.fileIdentity(folder.file("old"), after));
+    EXPECT_TRUE(before.device == after.device && before.index == after.index);
+    EXPECT_EQ(1u, after.links);
+    EXPECT_EQ(FileError::none, fs.flush(folder.file("old")));
+    EXPECT_EQ(FileError::none, fs.flush(folder.path()));
+    EXPECT_EQ(FileError::notFound, fs.flush(folder.file("none")));
 }
 
 TEST(FileSystem, AFolderHasOneLockHolderAtATime)
@@ -90,15 +86,17 @@ TEST(FileSystem, ReadsTheStartOfAFileAndWritesAWholeOne)
     EXPECT_EQ(FileError::notFound, fs.writeFile(folder.file("none/a.bin"), "x"));
 }
 
-TEST(FileSystem, AStagingFolderGoesWithItsFiles)
+TEST(FileSystem, AWorkFolderGoesOnlyWhenEmpty)
 {
     TempFolder folder;
-    const std::string staging = folder.file(".skincolor-staging");
-    ASSERT_EQ(FileError::none, fs.makeHiddenFolder(staging));
-    writeFile(staging + "/a.bmp", "a");
-    writeFile(staging + "/b.xml", "b");
-    EXPECT_EQ(FileError::none, fs.removeFlatFolder(staging));
-    EXPECT_EQ(EntryKind::missing, fs.entryFacts(staging, false).kind);
+    const std::string work = folder.file(".skincolor-staging");
+    ASSERT_EQ(FileError::none, fs.makeHiddenFolder(work));
+    writeFile(work + "/a.bmp", "a");
+    EXPECT_EQ(FileError::notEmpty, fs.removeEmptyFolder(work));
+    EXPECT_EQ("a", readFile(work + "/a.bmp"));
+    ASSERT_EQ(FileError::none, fs.removeFile(work + "/a.bmp"));
+    EXPECT_EQ(FileError::none, fs.removeEmptyFolder(work));
+    EXPECT_EQ(EntryKind::missing, fs.entryFacts(work, false).kind);
 }
 
 TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)

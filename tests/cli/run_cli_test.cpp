@@ -161,7 +161,7 @@ TEST_F(RunCli, ATitleThatIsAnotherFilesShortNameIsRefused)
     title.erase(title.size() - 4); // without ".BAT"
     const Files before = filesIn(skin.path());
     EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", title));
-    EXPECT_NE(std::string::npos, err.find(" is the short name of another file")) << err;
+    EXPECT_NE(std::string::npos, err.find(" holds a tilde (~)")) << err;
     EXPECT_EQ(before, filesIn(skin.path()));
 #else
     GTEST_SKIP() << "short names are Windows' own";

@@ -46,6 +46,8 @@ TEST(TitleProblem, RefusesWhatCannotNameTheOutputs)
         {"Caf\xE9", "the title 'Caf\xE9'" + ascii},
         {"\xE6\x9D\xB1\xE4\xBA\xAC", "the title '\xE6\x9D\xB1\xE4\xBA\xAC'" + ascii},
         {"del\x7F", "the title 'del\\x7F'" + ascii},
+        {"SEAGRA~1", "the title 'SEAGRA~1' holds a tilde (~); Windows' short names hold one, so an output could "
+                     "take the place of another file; choose another title"},
         {"files", "the title 'files' would make 'files.xml'" + colors},
         {"FILES", "the title 'FILES' would make 'FILES.xml'" + colors},
         {"Files-Original", "the title 'Files-Original' would make 'Files-Original.xml'" + colors},

@@ -283,6 +283,19 @@ row "--install into the skin folder itself" 2 "--install: 'skin' is the skin fol
     "${colors[@]}" --title I --skin skin --install skin
 row "--activate without --install" 2 "--activate: needs --install SKIN" "" -- "${colors[@]}" --title I --skin skin --activate
 
+# The program's own work folder is never followed: a link, a file or a
+# folder holding what it did not make at its name stops the run, untouched.
+new_case work-link; mkdir "$CASE/beside"; echo keep >"$CASE/beside/keep.txt"
+ln -s ../beside "$CASE/skin/.skincolor-staging"
+row "a link at the work folder's name" 1 "'skin/.skincolor-staging': " "" -- "${colors[@]}" --title W --skin skin
+new_case work-file; echo keep >"$CASE/skin/.skincolor-staging"
+row "a file at the work folder's name" 1 "'skin/.skincolor-staging': is a file" "" -- "${colors[@]}" --title W --skin skin
+new_case work-foreign; mkdir "$CASE/skin/.skincolor-staging"; echo keep >"$CASE/skin/.skincolor-staging/keep.txt"
+row "a folder at the work folder's name holding a file of its own" 1 \
+    "'skin/.skincolor-staging': holds entries skincolor-cli did not make" "" -- "${colors[@]}" --title W --skin skin
+new_case tilde
+row "a title with a tilde, as a short name has" 2 "holds a tilde (~)" "" -- "${colors[@]}" --title 'SEAGRA~1' --skin skin
+
 # The command line's conventions.
 new_case conventions; echo "Lone: 1,2,3 4,5,6" >"$CASE/pack.txt"
 row "a mistyped option" 2 "'--titel': unknown option; did you mean --title?" "" -- --titel T --fore 1,2,3 --back 4,5,6 --skin skin

@@ -2,7 +2,9 @@
 // counted, and call number `failAt` (from 1) does nothing and reports
 // `fault`, as a failing disk, a full one or a refused permission would.
 // The rest pass through to the system. With failAt 0 nothing fails, and
-// `calls` tells how many a run makes.
+// `calls` tells how many a run makes. With `killed`, every call from
+// `failAt` on does nothing and fails, the cleanup too: what a run killed
+// there leaves (its locks go, as a killed process's do).
 #pragma once
 
 #include "platform/file_system.h"
@@ -14,6 +16,7 @@ class FaultyFileSystem : public FileSystem {
 public:
     int failAt = 0;
     FileError fault = FileError::other;
+    bool killed = false;
     int calls = 0;
     std::vector<std::string> names; // each call's operation, for a failure's message
 
@@ -35,10 +38,7 @@ public:
     {
         return fails("replaceEntry") ? fault : real().replaceEntry(from, to);
     }
-    FileError linkEntry(const std::string& from, const std::string& to) override
-    {
-        return fails("linkEntry") ? fault : real().linkEntry(from, to);
-    }
+    FileError flush(const std::string& path) override { return fails("flush") ? fault : real().flush(path); }
     FileError removeFile(const std::string& path) override
     {
         return fails("removeFile") ? fault : real().removeFile(path);
@@ -46,10 +46,6 @@ public:
     FileError makeHiddenFolder(const std::string& path) override
     {
         return fails("makeHiddenFolder") ? fault : real().makeHiddenFolder(path);
-    }
-    FileError removeFlatFolder(const std::string& path) override
-    {
-        return fails("removeFlatFolder") ? fault : real().removeFlatFolder(path);
     }
     FileError makeFolder(const std::string& path) override
     {
@@ -100,6 +96,7 @@ private:
     bool fails(const char* name)
     {
         names.push_back(name);
-        return ++calls == failAt;
+        ++calls;
+        return killed ? failAt != 0 && calls >= failAt : calls == failAt;
     }
 };
