@@ -2,6 +2,7 @@
 
 #include "checks/quoted.h"
 #include "driver/folder_path.h"
+#include "platform/platform_rules.h"
 
 const char pointerName[] = "journal-elsewhere";
 
@@ -39,19 +40,44 @@ Paths pathsOf(const std::string (&folders)[2], const std::string (&works)[2], co
 
 // Puts one move back, a step at a time, each a rename that a second try
 // finds done: the new file back into the work folder, then the earlier
-// entry back into its place.
+// entry (or its copy) back into its place.
 bool undoMove(FileSystem& fs, const Paths& paths)
 {
     bool known = true;
     const bool staged = present(fs, paths.staged, known);
     if (!known)
         return false;
+    // A copy set aside leaves the earlier entry in its place until the new
+    // file replaces it: while the new file is still staged, the place
+    // holds the earlier entry, and the copy is only dropped.
+    if (staged && setAsideByCopy)
+        return gone(fs.removeFile(paths.aside));
     if (!staged && !gone(fs.replaceEntry(paths.place, paths.staged)))
         return false;
     const bool aside = present(fs, paths.aside, known);
     if (!known)
         return false;
     return !aside || fs.replaceEntry(paths.aside, paths.place) == FileError::none;
+}
+
+// Sets the entry at `place` aside as `aside`: a rename, or where the
+// platform says so a copy of its bytes (none is needed of an entry that is
+// not there). Either way the new file then replaces the entry at `place`.
+FileError setAside(FileSystem& fs, const std::string& place, const std::string& aside)
+{
+    if (!setAsideByCopy)
+        return fs.replaceEntry(place, aside);
+    const EntryFacts facts = fs.entryFacts(place, true);
+    if (facts.kind == EntryKind::missing)
+        return facts.error;
+    if (facts.kind != EntryKind::file)
+        return FileError::notAFile;
+    std::string bytes;
+    std::uintmax_t size = 0;
+    FileError read = fs.readStart(place, static_cast<size_t>(facts.size) + 1, bytes, size);
+    if (read == FileError::none && bytes.size() != size)
+        read = FileError::other; // it changed while it was read
+    return read != FileError::none ? read : fs.writeFile(aside, bytes);
 }
 
 } // namespace
@@ -173,7 +199,7 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
 
     for (const JournalMove& move : journal.moves) {
         const Paths paths = pathsOf(folders, works, move);
-        done = fs.replaceEntry(paths.place, paths.aside);
+        done = setAside(fs, paths.place, paths.aside);
         if (gone(done))
             done = fs.replaceEntry(paths.staged, paths.place);
         if (done != FileError::none)
