@@ -202,7 +202,7 @@ bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run,
                 return false;
             }
         }
-        publication.files.push_back(PublishedFile{1, item.relative, bytes, item.durable});
+        publication.files.push_back(PublishedFile{1, item.relative, bytes, item.durable, place.kind != EntryKind::missing});
     }
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
         const EntryFacts facts = fs.entryFacts(pathInFolder(folder, subfolder), true);

@@ -182,11 +182,14 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
         const bool last = i + 1 == skins.size();
         const InstallRun install{&work.install, arguments.activate && last,
                                  last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(fs, work.skin, templates, skins[i], installing ? &install : nullptr, out, err)) {
+        if (!writeSkin(fs, work.skin, templates, skins[i], places[i], installing ? &install : nullptr, out, err)) {
             if (!last)
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
             return exitOutputFailed;
         }
+        // The strip carries no title: the next skin finds this one's.
+        if (!last)
+            places[i + 1][static_cast<size_t>(Output::iconStrip)].kind = EntryKind::file;
     }
     return exitDone;
 }

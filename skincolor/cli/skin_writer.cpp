@@ -7,12 +7,15 @@
 #include <vector>
 
 bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, const SkinRequest& skin,
-               const InstallRun* install, std::ostream& out, std::ostream& err)
+               const OutputPlaces& places, const InstallRun* install, std::ostream& out, std::ostream& err)
 {
     const SkinFiles files = makeSkin(templates, skin);
     Publication publication;
-    for (Output output : publishingOrder)
-        publication.files.push_back(PublishedFile{0, outputName(output, skin.title), skinFile(files, output), false});
+    for (Output output : publishingOrder) {
+        const bool replaces = places[static_cast<size_t>(output)].kind != EntryKind::missing;
+        publication.files.push_back(
+            PublishedFile{0, outputName(output, skin.title), skinFile(files, output), false, replaces});
+    }
     std::vector<PlacedFile> placed;
     if (install != nullptr && !stageInstall(fs, files, *install, skin.title, publication, placed, err))
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/install.h"
+#include "cli/output_checks.h"
 #include "transaction/work_folder.h"
 #include "driver/make_skin.h"
 #include "driver/skin_request.h"
@@ -17,4 +18,4 @@
 // files and the reason is on `err`. What was written is listed on `out`, a
 // line a file.
 bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, const SkinRequest& skin,
-               const InstallRun* install, std::ostream& out, std::ostream& err);
+               const OutputPlaces& places, const InstallRun* install, std::ostream& out, std::ostream& err);

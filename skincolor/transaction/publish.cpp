@@ -197,20 +197,35 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
     if (done != FileError::none)
         return refused(JournalState::planned, first.path, "the work folder's journal could not be written", done);
 
-    for (const JournalMove& move : journal.moves) {
-        const Paths paths = pathsOf(folders, works, move);
-        done = setAside(fs, paths.place, paths.aside);
+    std::vector<std::string> setAsides; // what the commit leaves to remove
+    for (size_t i = 0; i < journal.moves.size(); ++i) {
+        const Paths paths = pathsOf(folders, works, journal.moves[i]);
+        done = FileError::notFound;
+        if (publication.files[i].replaces)
+            done = setAside(fs, paths.place, paths.aside);
+        if (done == FileError::none)
+            setAsides.push_back(paths.aside);
         if (gone(done))
             done = fs.replaceEntry(paths.staged, paths.place);
         if (done != FileError::none)
             return refused(JournalState::moving, paths.place, "could not be put in place", done);
     }
-    done = fs.replaceEntry(journalFile(first.path, JournalState::moving), journalFile(first.path, JournalState::committed));
+    const std::string committed = journalFile(first.path, JournalState::committed);
+    done = fs.replaceEntry(journalFile(first.path, JournalState::moving), committed);
     if (done != FileError::none)
         return refused(JournalState::moving, first.path, "the work folder's journal could not be marked done", done);
     // The mark is on the disk before the entries set aside go; should the
-    // flush fail, the skin is published all the same.
-    if (!durable || fs.flush(first.path) == FileError::none)
-        undo(JournalState::committed); // what is left, the next run removes
+    // flush fail, the skin is published all the same, and what is left the
+    // next run removes, as after a kill. Every new file was moved in: only
+    // the entries set aside, the note and the journal are left.
+    if (durable && fs.flush(first.path) != FileError::none)
+        return true;
+    bool removed = true;
+    for (const std::string& aside : setAsides)
+        removed = gone(fs.removeFile(aside)) && removed;
+    if (second != nullptr)
+        removed = gone(fs.removeFile(pathInFolder(second->path, pointerName))) && removed;
+    if (removed)
+        fs.removeFile(committed);
     return true;
 }

@@ -29,6 +29,9 @@ struct PublishedFile {
     std::string place; // in that folder, '/' between its parts
     std::string bytes;
     bool durable; // flushed to the disk before it is published
+    // Whether an entry stood at the place when the run looked, under its
+    // lock: only then is one set aside.
+    bool replaces = true;
 };
 
 struct Publication {
