@@ -109,10 +109,12 @@ FileSystem& systemFileSystem();
 
 // An exclusive lock on a folder, held until unlockFolder or until the lock
 // goes (it is moved, never copied); without `wait`, a lock that another
-// process holds gives busy. Natively the folder itself is locked (where the
-// file system cannot, an empty ".skincolor-lock" in it); on Windows, which
-// locks only files, a hidden, empty ".skincolor-lock" in it, made when
-// missing and left there.
+// process holds gives busy. Both builds lock byte 0 of an empty
+// ".skincolor-lock" in the folder, made when missing and left there
+// (hidden on Windows): LockFileEx on Windows, a POSIX record lock natively,
+// which is what Wine's LockFileEx takes too, so a native run and a Windows
+// run under Wine take turns. Natively, where that file cannot be made or
+// its file system keeps no record locks, the folder itself is locked.
 struct FolderLock {
     FileSystem* system = nullptr; // the one that holds it; none while no lock is held
     std::intptr_t handle = -1;
