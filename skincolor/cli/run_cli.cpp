@@ -11,6 +11,7 @@
 #include "cli/skin_writer.h"
 #include "cli/staging.h"
 #include "driver/folder_path.h"
+#include "driver/skin_files.h"
 #include "platform/file_system.h"
 
 #include <memory>
@@ -191,6 +192,33 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
     return exitDone;
 }
 
+// Whether every folder a run would change takes new entries: the skin
+// folder and the Corvane skin folder (which take the work folders), and
+// Imagez and Color where they are. What cannot be told is said on `out`,
+// and not promised.
+Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
+{
+    std::vector<std::string> folders{arguments.skinFolder};
+    if (!arguments.installFolder.empty()) {
+        folders.push_back(arguments.installFolder);
+        for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
+            const std::string path = pathInFolder(arguments.installFolder, subfolder);
+            if (fs.entryFacts(path, true).kind == EntryKind::folder)
+                folders.push_back(path);
+        }
+    }
+    for (const std::string& folder : folders) {
+        bool known = true;
+        const FileError taken = fs.takesNewEntries(folder, known);
+        const std::string shown = quoted(folderOrCurrent(folder));
+        if (!known)
+            out << "cannot tell whether " << shown << " takes new files; the run will find out\n";
+        else if (taken != FileError::none)
+            return failure(Fault::outputFailed, shown, "no skin can be written there (" + fileErrorText(taken) + ")");
+    }
+    return fine();
+}
+
 // Every check that writing makes, and what would be written, a line a
 // file; nothing is written, not even the lock.
 int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
@@ -199,7 +227,9 @@ int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<Skin
     const std::string& folder = arguments.skinFolder;
     SkinTemplates templates;
     std::vector<OutputPlaces> places;
-    const Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    if (isFine(outcome))
+        outcome = checkFoldersTakeEntries(fs, arguments, out);
     if (!isFine(outcome))
         return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {

@@ -84,6 +84,10 @@ struct FileSystem {
     virtual std::string currentFolder() = 0;
     // Whether the folder's entries can be listed.
     virtual bool folderIsReadable(const std::string& path) = 0;
+    // Whether a new entry can be made in the folder: none when it can, the
+    // reason when it cannot; `known` is false when the system cannot tell
+    // without writing there for good.
+    virtual FileError takesNewEntries(const std::string& folder, bool& known) = 0;
     // An exclusive lock on a folder (see FolderLock); without `wait`, a lock
     // that another process holds gives busy. `handle` is the system's.
     virtual FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) = 0;

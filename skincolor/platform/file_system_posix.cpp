@@ -140,6 +140,19 @@ bool folderIsReadable(const std::string& path)
     return ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// The permission bits, a read-only file system and the immutable attribute
+// are all that access() weighs, as the calls that make an entry do.
+FileError takesNewEntries(const std::string& folder, bool& known)
+{
+    known = true;
+    const int result = ::access(folderOrCurrent(folder).c_str(), W_OK | X_OK);
+    if (result == 0)
+        return FileError::none;
+    const FileError error = errorOf(errno);
+    known = error != FileError::other;
+    return error;
+}
+
 namespace {
 
 // Wine's LockFileEx takes a POSIX record lock on the bytes it locks, so the

@@ -157,6 +157,23 @@ bool folderIsReadable(const std::string& path)
     return true;
 }
 
+// Windows weighs access rights, attributes and the file system beneath
+// (under Wine, the POSIX permissions) only when an entry is made: a probe
+// folder is made and removed at once. Where the probe's name is taken, it
+// cannot be told.
+FileError takesNewEntries(const std::string& folder, bool& known)
+{
+    known = true;
+    const std::string probe = folderOrCurrent(folder) + "\\.skincolor-probe";
+    if (CreateDirectoryA(probe.c_str(), nullptr)) {
+        RemoveDirectoryA(probe.c_str());
+        return FileError::none;
+    }
+    const DWORD code = GetLastError();
+    known = code != ERROR_ALREADY_EXISTS;
+    return errorOf(code);
+}
+
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
     const std::string path = folderOrCurrent(folder) + "\\.skincolor-lock";

@@ -27,6 +27,10 @@ struct SystemFileSystem : FileSystem {
     FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }
     std::string currentFolder() override { return systemCalls::currentFolder(); }
     bool folderIsReadable(const std::string& path) override { return systemCalls::folderIsReadable(path); }
+    FileError takesNewEntries(const std::string& folder, bool& known) override
+    {
+        return systemCalls::takesNewEntries(folder, known);
+    }
     FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
     {
         return systemCalls::lockFolder(folder, wait, handle);

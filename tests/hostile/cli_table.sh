@@ -181,6 +181,11 @@ undo_read_only "$CASE/skin/RO.xml"
 new_case locked
 how=$(make_read_only "$CASE/skin")
 row "read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- "${colors[@]}" --title RO --skin skin
+# A dry run makes the same check, and promises nothing.
+row "dry run over a read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- \
+    "${colors[@]}" --title RO --skin skin --dry-run
+[ -z "$out" ]
+check "the dry run lists nothing it would write" $?
 undo_read_only "$CASE/skin"
 new_case locked; ln -s ../beside.txt "$CASE/skin/message-window-L.bmp"; ln -s ../beside.txt "$CASE/skin/L.xml"
 how=$(make_read_only "$CASE/skin")
@@ -276,6 +281,8 @@ undo_read_only "$CASE/corvane/Color/files.xml"
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
 row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane
+row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --dry-run
 undo_read_only "$CASE/corvane"
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane

@@ -60,6 +60,11 @@ public:
     {
         return !fails("folderIsReadable") && real().folderIsReadable(path);
     }
+    FileError takesNewEntries(const std::string& folder, bool& known) override
+    {
+        known = true;
+        return fails("takesNewEntries") ? fault : real().takesNewEntries(folder, known);
+    }
     FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
     {
         return fails("lockFolder") ? fault : real().lockFolder(folder, wait, handle);
