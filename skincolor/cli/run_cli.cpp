@@ -9,7 +9,7 @@
 #include "cli/output_checks.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
-#include "cli/staging.h"
+#include "cli/templates.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"

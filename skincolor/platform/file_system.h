@@ -92,10 +92,6 @@ struct FileSystem {
     // that another process holds gives busy. `handle` is the system's.
     virtual FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) = 0;
     virtual void unlockFolder(std::intptr_t handle) = 0;
-    // True when `name` in `folder` reaches an existing entry whose own name
-    // is another one: Windows' 8.3 short name of a longer name. Never
-    // natively.
-    virtual bool isAliasOfAnotherName(const std::string& folder, const std::string& name) = 0;
     // The first `most` bytes of a file (all of a shorter one) and its whole
     // size, from one open; notAFile for a folder, a device or a pipe, which
     // is never waited on.

@@ -238,11 +238,6 @@ void unlockFolder(std::intptr_t handle)
         ::close(static_cast<int>(handle)); // closing releases the lock
 }
 
-bool isAliasOfAnotherName(const std::string&, const std::string&)
-{
-    return false;
-}
-
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)
 {
     bytes.clear();

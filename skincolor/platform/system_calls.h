@@ -48,10 +48,6 @@ bool folderIsReadable(const std::string& path);
 // cannot be told.
 FileError takesNewEntries(const std::string& folder, bool& known);
 
-// True when `name` in `folder` reaches an existing entry whose own name is
-// another one: Windows' 8.3 short name of a longer name. Never natively.
-bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
-
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle);
 void unlockFolder(std::intptr_t handle);
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);

@@ -36,10 +36,6 @@ struct SystemFileSystem : FileSystem {
         return systemCalls::lockFolder(folder, wait, handle);
     }
     void unlockFolder(std::intptr_t handle) override { systemCalls::unlockFolder(handle); }
-    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
-    {
-        return systemCalls::isAliasOfAnotherName(folder, name);
-    }
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return systemCalls::readStart(path, most, bytes, size);

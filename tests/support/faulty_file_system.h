@@ -75,10 +75,6 @@ public:
         fails("unlockFolder");
         real().unlockFolder(handle);
     }
-    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
-    {
-        return !fails("isAliasOfAnotherName") && real().isAliasOfAnotherName(folder, name);
-    }
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return fails("readStart") ? fault : real().readStart(path, most, bytes, size);
