@@ -13,7 +13,10 @@
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
+#include "platform/platform_rules.h"
 
+#include <cctype>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -84,6 +87,18 @@ Outcome readBatch(FileSystem& fs, const std::string& path, std::istream& in, std
     return checkedBatch(readBatchFile(path, file), path, skins);
 }
 
+// A folder given relative to a drive's current folder, refused on Windows
+// (see platform_rules.h), or fine.
+Outcome driveRelative(const char* option, const std::string& folder)
+{
+    const bool letter = folder.size() >= 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
+    if (!driveRelativeFolders || !letter || (folder.size() > 2 && std::strchr("\\/", folder[2]) != nullptr))
+        return fine();
+    const std::string drive = folder.substr(0, 2);
+    return badInput(option, quoted(folder) + " is relative to drive " + drive + "'s current folder; write " + drive +
+                                "\\ for the drive's root or the full path");
+}
+
 // The skins to write and a skin folder that can be looked into.
 Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
@@ -96,6 +111,11 @@ Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream
     const std::string& folder = arguments.skinFolder;
     if (folder.empty())
         return outcome;
+    const Outcome relative = driveRelative("--skin", folder);
+    if (!isFine(relative)) {
+        addOutcome(outcome, relative);
+        return outcome;
+    }
     const EntryFacts facts = fs.entryFacts(folder, true);
     if (facts.kind != EntryKind::folder)
         addOutcome(outcome, badInput("--skin", quoted(folder) +
@@ -113,6 +133,9 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     const Outcome outcome = collectSkins(fs, arguments, in, skins);
     if (!isFine(outcome) || arguments.installFolder.empty())
         return outcome;
+    const Outcome relative = driveRelative("--install", arguments.installFolder);
+    if (!isFine(relative))
+        return relative;
     return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
 }
 

@@ -284,6 +284,18 @@ row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written 
 row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane --dry-run
 undo_read_only "$CASE/corvane"
+# A drive and a colon alone is relative to that drive's current folder on
+# Windows; natively it is an ordinary name.
+if [ "$mode" = wine ]; then
+    for folder in D: "d:sub"; do
+        new_case drive
+        row "--skin $folder" 2 "--skin: '$folder' is relative to drive ${folder:0:2}'s current folder; write ${folder:0:2}\\ for" "" -- \
+            "${colors[@]}" --title D --skin "$folder"
+    done
+    new_case drive
+    row "--install D:" 2 "--install: 'D:' is relative to drive D:'s current folder" "" -- \
+        "${colors[@]}" --title D --skin skin --install D:
+fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
