@@ -175,29 +175,45 @@ int lockRange(int fd, bool wait)
     return ::fcntl(fd, command, &range);
 }
 
+int lockWhole(int fd, bool wait)
+{
+    return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+}
+
+// Takes the lock on `fd` with `take`, again when a signal cuts the wait
+// short: 0, with `fd` as the handle, or the reason, with `fd` closed.
+int holdLock(int fd, int (*take)(int, bool), bool wait, std::intptr_t& handle)
+{
+    int result;
+    do {
+        result = take(fd, wait);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        handle = fd;
+        return 0;
+    }
+    const int code = errno;
+    ::close(fd);
+    return code;
+}
+
 bool refusedLock(int code)
 {
     return code == EBADF || code == ENOLCK || code == EINVAL || code == EOPNOTSUPP;
 }
 
 // Where the lock file cannot be made or opened for writing (a read-only
-// folder, a link at its name, never followed), or its file system keeps no record locks, the folder itself is
-// locked: no other run can write there either.
+// folder, a link at its name, never followed), or its file system keeps no
+// record locks, the folder itself is locked: no other run can write there
+// either.
 FileError lockFolderItself(const std::string& path, bool wait, std::intptr_t& handle)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errorOf(errno);
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) {
-        handle = fd;
+    const int code = holdLock(fd, lockWhole, wait, handle);
+    if (code == 0)
         return FileError::none;
-    }
-    const int code = errno;
-    ::close(fd);
     if (code == EWOULDBLOCK)
         return FileError::busy;
     return refusedLock(code) ? FileError::other : errorOf(code);
@@ -210,21 +226,14 @@ FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle
     const std::string path = folderOrCurrent(folder);
     const int fd = ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        const int code = errno;
-        if (code == EACCES || code == EROFS || code == EPERM || code == ELOOP)
+        const int opened = errno;
+        if (opened == EACCES || opened == EROFS || opened == EPERM || opened == ELOOP)
             return lockFolderItself(path, wait, handle);
-        return errorOf(code);
+        return errorOf(opened);
     }
-    int result;
-    do {
-        result = lockRange(fd, wait);
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) {
-        handle = fd;
+    const int code = holdLock(fd, lockRange, wait, handle);
+    if (code == 0)
         return FileError::none;
-    }
-    const int code = errno;
-    ::close(fd);
     if (code == EAGAIN || code == EACCES)
         return FileError::busy;
     if (refusedLock(code))
