@@ -6,6 +6,7 @@
 #include "cli/report.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "driver/skin_texts.h"
 #include "platform/file_system.h"
 
 
@@ -71,6 +72,23 @@ std::string unreadStatus(const EntryFacts& facts)
                : std::string();
 }
 
+// Whether the skin's files.xml holds colors of its own to keep: not when
+// it is a fragment this program wrote, for any title.
+Outcome holdsOwnColors(FileSystem& fs, const std::string& active, const EntryFacts& facts, bool& own)
+{
+    own = true;
+    const std::size_t most = 4096; // far more than any fragment
+    if (facts.size > most)
+        return fine();
+    std::string text;
+    std::uintmax_t size = 0;
+    const FileError read = fs.readStart(active, most, text, size);
+    if (read != FileError::none)
+        return failure(Fault::outputFailed, quoted(active), "cannot be read (" + fileErrorText(read) + ")");
+    own = size != text.size() || !isXmlText(text);
+    return fine();
+}
+
 // What installing `title` places, in the order it is moved. A failed
 // output when the colors to keep cannot be looked at, or when the place
 // that keeps them holds something other than a plain file.
@@ -100,7 +118,13 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
     if (originalFacts.kind != EntryKind::missing && originalFacts.kind != EntryKind::file)
         return failure(Fault::outputFailed, quoted(original),
                        "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
-    if (activeFacts.kind == EntryKind::file && originalFacts.kind == EntryKind::missing)
+    bool own = false;
+    if (activeFacts.kind == EntryKind::file && originalFacts.kind == EntryKind::missing) {
+        const Outcome looked = holdsOwnColors(fs, active, activeFacts, own);
+        if (!isFine(looked))
+            return looked;
+    }
+    if (own)
         items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
                              Output::xmlFragment, active, relativePlace(SkinPlace::color, originalColorsName), true});
     items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),

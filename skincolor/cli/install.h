@@ -7,7 +7,9 @@
 // Imagez/message-window-TITLE.bmp, Imagez/icons-TITLE.bmp, Color/TITLE.xml
 // and TITLE.bat. Activating also replaces Color/files.xml with a copy of
 // TITLE.xml; the first files.xml ever replaced is kept as
-// Color/files-original.xml, which nothing writes again.
+// Color/files-original.xml, which nothing writes again, unless it is a
+// fragment this program wrote (for any title): then there is nothing of
+// the skin's own to keep.
 #pragma once
 
 #include "checks/result.h"

@@ -9,10 +9,14 @@
 #include "cli/output_checks.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
-#include "cli/staging.h"
+#include "cli/templates.h"
 #include "driver/folder_path.h"
+#include "driver/skin_files.h"
 #include "platform/file_system.h"
+#include "platform/platform_rules.h"
 
+#include <cctype>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -83,6 +87,18 @@ Outcome readBatch(FileSystem& fs, const std::string& path, std::istream& in, std
     return checkedBatch(readBatchFile(path, file), path, skins);
 }
 
+// A folder given relative to a drive's current folder, refused on Windows
+// (see platform_rules.h), or fine.
+Outcome driveRelative(const char* option, const std::string& folder)
+{
+    const bool letter = folder.size() >= 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
+    if (!driveRelativeFolders || !letter || (folder.size() > 2 && std::strchr("\\/", folder[2]) != nullptr))
+        return fine();
+    const std::string drive = folder.substr(0, 2);
+    return badInput(option, quoted(folder) + " is relative to drive " + drive + "'s current folder; write " + drive +
+                                "\\ for the drive's root or the full path");
+}
+
 // The skins to write and a skin folder that can be looked into.
 Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
@@ -95,6 +111,11 @@ Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream
     const std::string& folder = arguments.skinFolder;
     if (folder.empty())
         return outcome;
+    const Outcome relative = driveRelative("--skin", folder);
+    if (!isFine(relative)) {
+        addOutcome(outcome, relative);
+        return outcome;
+    }
     const EntryFacts facts = fs.entryFacts(folder, true);
     if (facts.kind != EntryKind::folder)
         addOutcome(outcome, badInput("--skin", quoted(folder) +
@@ -112,6 +133,9 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     const Outcome outcome = collectSkins(fs, arguments, in, skins);
     if (!isFine(outcome) || arguments.installFolder.empty())
         return outcome;
+    const Outcome relative = driveRelative("--install", arguments.installFolder);
+    if (!isFine(relative))
+        return relative;
     return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
 }
 
@@ -194,6 +218,33 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
     return exitDone;
 }
 
+// Whether every folder a run would change takes new entries: the skin
+// folder and the Corvane skin folder (which take the work folders), and
+// Imagez and Color where they are. What cannot be told is said on `out`,
+// and not promised.
+Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
+{
+    std::vector<std::string> folders{arguments.skinFolder};
+    if (!arguments.installFolder.empty()) {
+        folders.push_back(arguments.installFolder);
+        for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
+            const std::string path = pathInFolder(arguments.installFolder, subfolder);
+            if (fs.entryFacts(path, true).kind == EntryKind::folder)
+                folders.push_back(path);
+        }
+    }
+    for (const std::string& folder : folders) {
+        bool known = true;
+        const FileError taken = fs.takesNewEntries(folder, known);
+        const std::string shown = quoted(folderOrCurrent(folder));
+        if (!known)
+            out << "cannot tell whether " << shown << " takes new files; the run will find out\n";
+        else if (taken != FileError::none)
+            return failure(Fault::outputFailed, shown, "no skin can be written there (" + fileErrorText(taken) + ")");
+    }
+    return fine();
+}
+
 // Every check that writing makes, and what would be written, a line a
 // file; nothing is written, not even the lock.
 int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
@@ -202,7 +253,9 @@ int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<Skin
     const std::string& folder = arguments.skinFolder;
     SkinTemplates templates;
     std::vector<OutputPlaces> places;
-    const Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    if (isFine(outcome))
+        outcome = checkFoldersTakeEntries(fs, arguments, out);
     if (!isFine(outcome))
         return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {

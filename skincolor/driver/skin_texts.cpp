@@ -95,9 +95,32 @@ std::string batchText(const std::string& title)
            "exit";
 }
 
-std::string xmlText(const std::string& title)
+namespace {
+
+// The two lines around a title as XML writes it.
+std::string fragmentOf(const std::string& name)
 {
-    std::string name = xmlEscaped(title);
     return "<bitmap name=\"window\" file=\"Imagez/" + messageWindowName(name) + "\"/>" + lineBreak +
            "<bitmap name=\"upperleft\" file=\"Imagez/" + iconBarName(name) + "\"/>" + lineBreak;
+}
+
+} // namespace
+
+std::string xmlText(const std::string& title)
+{
+    return fragmentOf(xmlEscaped(title));
+}
+
+// The fragment of a stand-in name is three fixed parts around the name
+// twice: the text's length tells the name's, and so the name.
+bool isXmlText(const std::string& text)
+{
+    const char marker = '\x01';
+    const std::string shape = fragmentOf(std::string(1, marker));
+    const size_t first = shape.find(marker);
+    const size_t fixed = shape.size() - 2;
+    if (text.size() < fixed || (text.size() - fixed) % 2 != 0)
+        return false;
+    const std::string name = text.substr(first, (text.size() - fixed) / 2);
+    return text == fragmentOf(name);
 }

@@ -33,3 +33,7 @@ std::string batchText(const std::string& title);
 // written with XML's five predefined entity references; each line ends in
 // CR LF.
 std::string xmlText(const std::string& title);
+
+// Whether `text` is exactly what xmlText makes of some title: a fragment
+// this program wrote.
+bool isXmlText(const std::string& text);

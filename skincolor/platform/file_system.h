@@ -84,14 +84,14 @@ struct FileSystem {
     virtual std::string currentFolder() = 0;
     // Whether the folder's entries can be listed.
     virtual bool folderIsReadable(const std::string& path) = 0;
+    // Whether a new entry can be made in the folder: none when it can, the
+    // reason when it cannot; `known` is false when the system cannot tell
+    // without writing there for good.
+    virtual FileError takesNewEntries(const std::string& folder, bool& known) = 0;
     // An exclusive lock on a folder (see FolderLock); without `wait`, a lock
     // that another process holds gives busy. `handle` is the system's.
     virtual FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) = 0;
     virtual void unlockFolder(std::intptr_t handle) = 0;
-    // True when `name` in `folder` reaches an existing entry whose own name
-    // is another one: Windows' 8.3 short name of a longer name. Never
-    // natively.
-    virtual bool isAliasOfAnotherName(const std::string& folder, const std::string& name) = 0;
     // The first `most` bytes of a file (all of a shorter one) and its whole
     // size, from one open; notAFile for a folder, a device or a pipe, which
     // is never waited on.
@@ -109,10 +109,12 @@ FileSystem& systemFileSystem();
 
 // An exclusive lock on a folder, held until unlockFolder or until the lock
 // goes (it is moved, never copied); without `wait`, a lock that another
-// process holds gives busy. Natively the folder itself is locked (where the
-// file system cannot, an empty ".skincolor-lock" in it); on Windows, which
-// locks only files, a hidden, empty ".skincolor-lock" in it, made when
-// missing and left there.
+// process holds gives busy. Both builds lock byte 0 of an empty
+// ".skincolor-lock" in the folder, made when missing and left there
+// (hidden on Windows): LockFileEx on Windows, a POSIX record lock natively,
+// which is what Wine's LockFileEx takes too, so a native run and a Windows
+// run under Wine take turns. Natively, where that file cannot be made or
+// its file system keeps no record locks, the folder itself is locked.
 struct FolderLock {
     FileSystem* system = nullptr; // the one that holds it; none while no lock is held
     std::intptr_t handle = -1;

@@ -140,53 +140,111 @@ bool folderIsReadable(const std::string& path)
     return ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// The permission bits, a read-only file system and the immutable attribute
+// are all that access() weighs, as the calls that make an entry do.
+FileError takesNewEntries(const std::string& folder, bool& known)
+{
+    known = true;
+    const int result = ::access(folderOrCurrent(folder).c_str(), W_OK | X_OK);
+    if (result == 0)
+        return FileError::none;
+    const FileError error = errorOf(errno);
+    known = error != FileError::other;
+    return error;
+}
+
 namespace {
 
-// Where the file system cannot lock a folder (some network file systems
-// lock only files open for writing), a lock file inside it stands in.
-int lockTarget(const std::string& folder, bool inFile)
+// Wine's LockFileEx takes a POSIX record lock on the bytes it locks, so the
+// Windows build's lock, on byte 0 of ".skincolor-lock", is taken here the
+// same way: a native run and a Windows one under Wine take turns. An open
+// file description's lock where the system has one, so that two locks in
+// one process exclude each other too, as a Windows handle's do.
+int lockRange(int fd, bool wait)
 {
-    const std::string path = folderOrCurrent(folder);
-    if (!inFile)
-        return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 1;
+#ifdef F_OFD_SETLKW
+    const int command = wait ? F_OFD_SETLKW : F_OFD_SETLK;
+#else
+    const int command = wait ? F_SETLKW : F_SETLK;
+#endif
+    return ::fcntl(fd, command, &range);
+}
+
+int lockWhole(int fd, bool wait)
+{
+    return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+}
+
+// Takes the lock on `fd` with `take`, again when a signal cuts the wait
+// short: 0, with `fd` as the handle, or the reason, with `fd` closed.
+int holdLock(int fd, int (*take)(int, bool), bool wait, std::intptr_t& handle)
+{
+    int result;
+    do {
+        result = take(fd, wait);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        handle = fd;
+        return 0;
+    }
+    const int code = errno;
+    ::close(fd);
+    return code;
+}
+
+bool refusedLock(int code)
+{
+    return code == EBADF || code == ENOLCK || code == EINVAL || code == EOPNOTSUPP;
+}
+
+// Where the lock file cannot be made or opened for writing (a read-only
+// folder, a link at its name, never followed), or its file system keeps no
+// record locks, the folder itself is locked: no other run can write there
+// either.
+FileError lockFolderItself(const std::string& path, bool wait, std::intptr_t& handle)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errorOf(errno);
+    const int code = holdLock(fd, lockWhole, wait, handle);
+    if (code == 0)
+        return FileError::none;
+    if (code == EWOULDBLOCK)
+        return FileError::busy;
+    return refusedLock(code) ? FileError::other : errorOf(code);
 }
 
 } // namespace
 
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
-    for (bool inFile : {false, true}) {
-        const int fd = lockTarget(folder, inFile);
-        if (fd < 0)
-            return errorOf(errno);
-        int result;
-        do {
-            result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
-        } while (result != 0 && errno == EINTR);
-        if (result == 0) {
-            handle = fd;
-            return FileError::none;
-        }
-        const int code = errno;
-        ::close(fd);
-        if (code == EWOULDBLOCK)
-            return FileError::busy;
-        if (code != EBADF && code != ENOLCK && code != EINVAL && code != EOPNOTSUPP)
-            return errorOf(code);
+    const std::string path = folderOrCurrent(folder);
+    const int fd = ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        const int opened = errno;
+        if (opened == EACCES || opened == EROFS || opened == EPERM || opened == ELOOP)
+            return lockFolderItself(path, wait, handle);
+        return errorOf(opened);
     }
-    return FileError::other;
+    const int code = holdLock(fd, lockRange, wait, handle);
+    if (code == 0)
+        return FileError::none;
+    if (code == EAGAIN || code == EACCES)
+        return FileError::busy;
+    if (refusedLock(code))
+        return lockFolderItself(path, wait, handle);
+    return errorOf(code);
 }
 
 void unlockFolder(std::intptr_t handle)
 {
     if (handle >= 0)
         ::close(static_cast<int>(handle)); // closing releases the lock
-}
-
-bool isAliasOfAnotherName(const std::string&, const std::string&)
-{
-    return false;
 }
 
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)

@@ -157,6 +157,23 @@ bool folderIsReadable(const std::string& path)
     return true;
 }
 
+// Windows weighs access rights, attributes and the file system beneath
+// (under Wine, the POSIX permissions) only when an entry is made: a probe
+// folder is made and removed at once. Where the probe's name is taken, it
+// cannot be told.
+FileError takesNewEntries(const std::string& folder, bool& known)
+{
+    known = true;
+    const std::string probe = folderOrCurrent(folder) + "\\.skincolor-probe";
+    if (CreateDirectoryA(probe.c_str(), nullptr)) {
+        RemoveDirectoryA(probe.c_str());
+        return FileError::none;
+    }
+    const DWORD code = GetLastError();
+    known = code != ERROR_ALREADY_EXISTS;
+    return errorOf(code);
+}
+
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
     const std::string path = folderOrCurrent(folder) + "\\.skincolor-lock";
@@ -182,22 +199,6 @@ void unlockFolder(std::intptr_t handle)
 {
     if (handle != -1)
         CloseHandle(reinterpret_cast<HANDLE>(handle)); // closing releases the lock
-}
-
-// GetLongPathNameA gives the name an entry was made with: another name
-// than the one asked for means the one asked for is an 8.3 short name.
-bool isAliasOfAnotherName(const std::string& folder, const std::string& name)
-{
-    const std::string path = folder.empty() ? name : folder + "\\" + name;
-    char longPath[MAX_PATH * 2];
-    const DWORD length = GetLongPathNameA(path.c_str(), longPath, sizeof longPath);
-    if (length == 0 || length >= sizeof longPath)
-        return false;
-    const std::string found(longPath, length);
-    const size_t slash = found.find_last_of("\\/");
-    const std::string longName = slash == std::string::npos ? found : found.substr(slash + 1);
-    return CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, longName.c_str(), static_cast<int>(longName.size()),
-                          name.c_str(), static_cast<int>(name.size())) != CSTR_EQUAL;
 }
 
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)

@@ -14,6 +14,12 @@ constexpr bool windowsSystem = false;
 // takes the backslash too, other systems take it as an ordinary character.
 constexpr const char* folderSeparators = windowsSystem ? "/\\" : "/";
 
+// On Windows "D:" and "D:sub" (a drive letter and a colon, no separator
+// after them) are relative to that drive's current folder, which differs
+// between programs: a folder so given is refused. Elsewhere "D:" is an
+// ordinary name.
+constexpr bool driveRelativeFolders = windowsSystem;
+
 // Windows programs also answer the system's own words for help ("/?").
 constexpr bool windowsHelpWords = windowsSystem;
 

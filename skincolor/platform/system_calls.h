@@ -44,9 +44,9 @@ std::string currentFolder();
 // Whether the folder's entries can be listed.
 bool folderIsReadable(const std::string& path);
 
-// True when `name` in `folder` reaches an existing entry whose own name is
-// another one: Windows' 8.3 short name of a longer name. Never natively.
-bool isAliasOfAnotherName(const std::string& folder, const std::string& name);
+// Whether a new entry can be made in the folder; `known` is false when it
+// cannot be told.
+FileError takesNewEntries(const std::string& folder, bool& known);
 
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle);
 void unlockFolder(std::intptr_t handle);

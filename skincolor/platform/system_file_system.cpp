@@ -27,15 +27,15 @@ struct SystemFileSystem : FileSystem {
     FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }
     std::string currentFolder() override { return systemCalls::currentFolder(); }
     bool folderIsReadable(const std::string& path) override { return systemCalls::folderIsReadable(path); }
+    FileError takesNewEntries(const std::string& folder, bool& known) override
+    {
+        return systemCalls::takesNewEntries(folder, known);
+    }
     FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
     {
         return systemCalls::lockFolder(folder, wait, handle);
     }
     void unlockFolder(std::intptr_t handle) override { systemCalls::unlockFolder(handle); }
-    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
-    {
-        return systemCalls::isAliasOfAnotherName(folder, name);
-    }
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return systemCalls::readStart(path, most, bytes, size);

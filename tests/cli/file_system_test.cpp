@@ -4,7 +4,6 @@
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
 
-#include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
@@ -97,21 +96,6 @@ TEST(FileSystem, AWorkFolderGoesOnlyWhenEmpty)
     ASSERT_EQ(FileError::none, fs.removeFile(work + "/a.bmp"));
     EXPECT_EQ(FileError::none, fs.removeEmptyFolder(work));
     EXPECT_EQ(EntryKind::missing, fs.entryFacts(work, false).kind);
-}
-
-TEST(IsAliasOfAnotherName, AShortNameIsAnotherFilesName)
-{
-    TempFolder folder;
-    writeFile(folder.file("Ocean Deep Blue.bat"), "x");
-    EXPECT_FALSE(fs.isAliasOfAnotherName(folder.path(), "Ocean Deep Blue.bat"));
-    EXPECT_FALSE(fs.isAliasOfAnotherName(folder.path(), "none~1.bat"));
-#ifdef _WIN32
-    const std::string shortName = shortNameOf(folder.file("Ocean Deep Blue.bat"));
-    ASSERT_NE("", shortName);
-    if (shortName == "Ocean Deep Blue.bat")
-        GTEST_SKIP() << "this file system makes no short names";
-    EXPECT_TRUE(fs.isAliasOfAnotherName(folder.path(), shortName)) << shortName;
-#endif
 }
 
 TEST(QuotedValue, CutsALongValueAtACharacterItsReaderCanSee)

@@ -239,6 +239,22 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
     EXPECT_NE(std::string::npos, out.find("the skin's colors are now 'Moss', the last skin of the pack\n")) << out;
 }
 
+// A files.xml this program wrote holds none of the skin's own colors:
+// nothing is kept of it, and nothing said of it.
+TEST_F(Install, AFilesXmlThisProgramWroteIsNotKept)
+{
+    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
+    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
+    EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
+    EXPECT_FALSE(std::filesystem::exists(at("Color", "files-original.xml")));
+    EXPECT_EQ(std::string::npos, out.find("own colors")) << out;
+
+    // One byte more and it is the skin's own.
+    writeFile(at("Color", "files.xml"), readFile(at("Color", "Ocean.xml")) + " ");
+    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
+    EXPECT_EQ(readFile(at("Color", "Ocean.xml")) + " ", readFile(at("Color", "files-original.xml")));
+}
+
 TEST_F(Install, RefusalsLeaveBothFoldersAsTheyWere)
 {
     writeFile(pathInFolder(corvane.path(), "Imagez"), "a file where the bitmaps' folder goes");

@@ -30,7 +30,7 @@ cmp -s -n 670 "$out/message-window-Ocean.bmp" "$skin/message-base.bmp"
 check "the message window starts with the template's 670 bytes" $?
 cmp -s -n 54 "$out/icons-Ocean.bmp" "$skin/icons.bmp"
 check "the icon bar starts with the template's header" $?
-[ "$(find "$out" -type f | wc -l)" -eq 7 ]
+[ "$(find "$out" -type f ! -name .skincolor-lock | wc -l)" -eq 7 ]
 check "nothing else in the folder" $?
 
 SKINCOLOR_CLI=$cli "$sample" "$out" >/dev/null 2>"$work/stderr-again"

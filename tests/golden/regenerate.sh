@@ -49,7 +49,7 @@ mv "$work/digests.txt" "$golden_dir/digests.txt"
 rm -rf "$golden_dir/files"
 for name in "${kept[@]}"; do
     mkdir -p "$golden_dir/files/$name"
-    find "$work/$name" -maxdepth 1 -type f ! -name message-base.bmp ! -name icons.bmp \
+    find "$work/$name" -maxdepth 1 -type f ! -name message-base.bmp ! -name icons.bmp ! -name .skincolor-lock \
         -exec cp {} "$golden_dir/files/$name/" \;
 done
 echo "regenerate: $(grep -vc '^#' "$golden_dir/digests.txt") outputs pinned in $golden_dir/digests.txt," \

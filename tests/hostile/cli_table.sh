@@ -181,6 +181,11 @@ undo_read_only "$CASE/skin/RO.xml"
 new_case locked
 how=$(make_read_only "$CASE/skin")
 row "read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- "${colors[@]}" --title RO --skin skin
+# A dry run makes the same check, and promises nothing.
+row "dry run over a read-only folder ($how)" 1 "'skin': no skin can be written there" "" -- \
+    "${colors[@]}" --title RO --skin skin --dry-run
+[ -z "$out" ]
+check "the dry run lists nothing it would write" $?
 undo_read_only "$CASE/skin"
 new_case locked; ln -s ../beside.txt "$CASE/skin/message-window-L.bmp"; ln -s ../beside.txt "$CASE/skin/L.xml"
 how=$(make_read_only "$CASE/skin")
@@ -276,7 +281,21 @@ undo_read_only "$CASE/corvane/Color/files.xml"
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
 row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane
+row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --dry-run
 undo_read_only "$CASE/corvane"
+# A drive and a colon alone is relative to that drive's current folder on
+# Windows; natively it is an ordinary name.
+if [ "$mode" = wine ]; then
+    for folder in D: "d:sub"; do
+        new_case drive
+        row "--skin $folder" 2 "--skin: '$folder' is relative to drive ${folder:0:2}'s current folder; write ${folder:0:2}\\ for" "" -- \
+            "${colors[@]}" --title D --skin "$folder"
+    done
+    new_case drive
+    row "--install D:" 2 "--install: 'D:' is relative to drive D:'s current folder" "" -- \
+        "${colors[@]}" --title D --skin skin --install D:
+fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \

@@ -60,6 +60,11 @@ public:
     {
         return !fails("folderIsReadable") && real().folderIsReadable(path);
     }
+    FileError takesNewEntries(const std::string& folder, bool& known) override
+    {
+        known = true;
+        return fails("takesNewEntries") ? fault : real().takesNewEntries(folder, known);
+    }
     FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle) override
     {
         return fails("lockFolder") ? fault : real().lockFolder(folder, wait, handle);
@@ -69,10 +74,6 @@ public:
         // Closing a handle cannot be refused; counted, and always done.
         fails("unlockFolder");
         real().unlockFolder(handle);
-    }
-    bool isAliasOfAnotherName(const std::string& folder, const std::string& name) override
-    {
-        return !fails("isAliasOfAnotherName") && real().isAliasOfAnotherName(folder, name);
     }
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {

@@ -32,6 +32,19 @@ TEST(SkinTexts, XmlFragmentEscapesTheTitle)
               xmlText("a &<>\"'%"));
 }
 
+// Exactly the shape of a fragment, for any title, and nothing near it.
+TEST(SkinTexts, TellsAFragmentThisProgramWrote)
+{
+    for (const char* title : {"Blue", "", "a &<>\"'%", "x"})
+        EXPECT_TRUE(isXmlText(xmlText(title))) << title;
+    const std::string blue = xmlText("Blue");
+    const std::string mixed = "<bitmap name=\"window\" file=\"Imagez/message-window-Blue.bmp\"/>\r\n"
+                              "<bitmap name=\"upperleft\" file=\"Imagez/icons-Red.bmp\"/>\r\n";
+    for (const std::string& text : {std::string(), blue + " ", blue.substr(1), blue.substr(0, blue.size() - 2) + "\n",
+                                    mixed, blue + blue, std::string("the skin's own colors")})
+        EXPECT_FALSE(isXmlText(text)) << text;
+}
+
 TEST(SkinTexts, PlainFileNameComponents)
 {
     for (const char* ok : {"", "Blue", "Deep Sea", "R&B", "100%", "..", "a.b", "it's", "\xe9t\xe9", "~x",

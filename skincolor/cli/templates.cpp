@@ -1,4 +1,4 @@
-#include "cli/staging.h"
+#include "cli/templates.h"
 
 #include "checks/quoted.h"
 #include "checks/template_check.h"
