@@ -10,6 +10,10 @@ const http = require("node:http");
 const os = require("node:os");
 const path = require("node:path");
 
+// The empty file through which runs on one folder take turns: the
+// program's, not an output.
+const lockFile = ".skincolor-lock";
+
 const sourceDir = path.resolve(__dirname, "../..");
 const sampleSkin = path.join(sourceDir, "examples/sample-skin");
 const templateNames = { messageBase: "message-base.bmp", icons: "icons.bmp" };
@@ -125,7 +129,7 @@ function nativeSkin(cli, skin) {
     const files = {};
     if (run.status === 0) {
       for (const name of fs.readdirSync(folder)) {
-        if (name !== templateNames.messageBase && name !== templateNames.icons)
+        if (name !== templateNames.messageBase && name !== templateNames.icons && name !== lockFile)
           files[name] = new Uint8Array(fs.readFileSync(path.join(folder, name)));
       }
     }
@@ -159,7 +163,7 @@ function nativePack(cli, packText, templates = {}) {
       for (const entry of fs.readdirSync(path.join(install, relative), { withFileTypes: true })) {
         const name = relative ? relative + "/" + entry.name : entry.name;
         if (entry.isDirectory()) walk(name);
-        else files[name] = new Uint8Array(fs.readFileSync(path.join(install, name)));
+        else if (name !== lockFile) files[name] = new Uint8Array(fs.readFileSync(path.join(install, name)));
       }
     };
     walk("");
