@@ -8,6 +8,7 @@
 // TMPDIR=/dev/shm the disk drops out and only the program's own work and the
 // file system calls remain.
 #include "driver/generate_skin.h"
+#include "driver/make_skin.h"
 #include "driver/skin_files.h"
 #include "paint/pixel_writer.h"
 
@@ -89,6 +90,21 @@ void generateSkinRun(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
 }
 
+// The same skin made in memory, as the command line and the page make it:
+// the painting and compositing alone, no file at all.
+void makeSkinRun(benchmark::State& state)
+{
+    std::ifstream baseFile(fs::path(SKIN_SAMPLE_SKIN_DIR) / messageBaseName, std::ios::binary);
+    std::ifstream iconsFile(fs::path(SKIN_SAMPLE_SKIN_DIR) / iconsTemplateName, std::ios::binary);
+    const std::string base((std::istreambuf_iterator<char>(baseFile)), std::istreambuf_iterator<char>());
+    const std::string icons((std::istreambuf_iterator<char>(iconsFile)), std::istreambuf_iterator<char>());
+    const SkinTemplates templates = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
+    const SkinRequest request{title, Rgb{40, 110, 220}, Rgb{240, 170, 30}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(makeSkin(templates, request));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
+}
+
 void floorRun(benchmark::State& state)
 {
     const std::vector<OutputFile>& files = outputs();
@@ -146,6 +162,7 @@ void bytePuts(benchmark::State& state)
 }
 
 BENCHMARK(generateSkinRun)->Name("generateSkinIn")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(makeSkinRun)->Name("makeSkin, in memory")->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorRun)->Name("floor: five files, one write each")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(compositingReads<false>)->Name("compositing reads: istream::read")->Unit(benchmark::kMicrosecond);
 BENCHMARK(compositingReads<true>)->Name("compositing reads: rdbuf()->sgetn")->Unit(benchmark::kMicrosecond);
