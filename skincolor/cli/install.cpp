@@ -215,11 +215,14 @@ bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run,
             report(err, quoted(file.path) + ": " + unreadStatus(place));
             return false;
         }
-        std::string bytes = skinFile(files, item.output);
+        const std::string* bytes = &skinFile(files, item.output);
         if (!item.copiedFrom.empty()) {
+            publication.read.emplace_back();
+            std::string& kept = publication.read.back();
+            bytes = &kept;
             std::uintmax_t size = 0;
-            FileError problem = fs.readStart(item.copiedFrom, static_cast<size_t>(file.size) + 1, bytes, size);
-            if (problem == FileError::none && (bytes.size() != file.size || size != file.size))
+            FileError problem = fs.readStart(item.copiedFrom, static_cast<size_t>(file.size) + 1, kept, size);
+            if (problem == FileError::none && (kept.size() != file.size || size != file.size))
                 problem = FileError::other; // changed since it was looked at
             if (problem != FileError::none) {
                 report(err, quoted(file.path) + ": could not be written (" + fileErrorText(problem) + ")");

@@ -14,7 +14,7 @@ bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& temp
     for (Output output : publishingOrder) {
         const bool replaces = places[static_cast<size_t>(output)].kind != EntryKind::missing;
         publication.files.push_back(
-            PublishedFile{0, outputName(output, skin.title), skinFile(files, output), false, replaces});
+            PublishedFile{0, outputName(output, skin.title), &skinFile(files, output), false, replaces});
     }
     std::vector<PlacedFile> placed;
     if (install != nullptr && !stageInstall(fs, files, *install, skin.title, publication, placed, err))

@@ -176,7 +176,7 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
     for (size_t i = 0; i < publication.files.size(); ++i) {
         const PublishedFile& file = publication.files[i];
         const Paths paths = pathsOf(folders, works, journal.moves[i]);
-        done = fs.writeFile(paths.staged, file.bytes);
+        done = fs.writeFile(paths.staged, *file.bytes);
         if (done == FileError::none && file.durable)
             done = fs.flush(paths.staged);
         if (done != FileError::none)

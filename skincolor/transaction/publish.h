@@ -20,14 +20,15 @@
 #include "transaction/journal.h"
 #include "transaction/work_folder.h"
 
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
 
 struct PublishedFile {
-    int side;          // 0: the first work folder's folder, 1: the second's
-    std::string place; // in that folder, '/' between its parts
-    std::string bytes;
+    int side;                 // 0: the first work folder's folder, 1: the second's
+    std::string place;        // in that folder, '/' between its parts
+    const std::string* bytes; // held by the caller until the skin is published
     bool durable; // flushed to the disk before it is published
     // Whether an entry stood at the place when the run looked, under its
     // lock: only then is one set aside.
@@ -37,6 +38,7 @@ struct PublishedFile {
 struct Publication {
     std::vector<JournalFolder> folders; // to make before the moves, in order
     std::vector<PublishedFile> files;   // in the order they are moved
+    std::list<std::string> read;        // bytes read for this skin (the colors kept), which files may point to
 };
 
 // A place's path, as messages and the file system take it.
