@@ -6,14 +6,15 @@
 # native program's.
 #
 #   cli_table.sh native CLI REFERENCE WORK
-#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER
+#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER HOLDER
 #
 # REFERENCE is the native reference_skin tool, which writes the templates;
 # LAUNCHER is hidden_console.exe, which starts a program in a console no
-# one can see.
+# one can see; HOLDER is hold_file.exe, which holds a file open while a
+# program runs.
 set -u
 mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
-harness=${5:-} native_cli=${6:-} launcher=${7:-}
+harness=${5:-} native_cli=${6:-} launcher=${7:-} holder=${8:-}
 . "$(dirname "$0")/lib.sh"
 require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
@@ -278,6 +279,17 @@ new_case install; corvane_skin; how=$(make_read_only "$CASE/corvane/Color/files.
 row "read-only files.xml ($how)" 1 "'corvane/Color/files.xml': " "" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate
 undo_read_only "$CASE/corvane/Color/files.xml"
+# Held open by another program, as a running Corvane may hold it, shared
+# for reading only: files.xml cannot be replaced, and every move before it
+# is undone.
+if [ "$mode" = wine ]; then
+    new_case install; corvane_skin
+    saved_cli=$CLI CLI=$holder
+    row "files.xml held open by another program" 1 "'corvane/Color/files.xml': " "" -- \
+        'corvane\Color\files.xml' 30 "$(winepath -w "$saved_cli" 2>/dev/null)" \
+        "${colors[@]}" --title I --skin skin --install corvane --activate
+    CLI=$saved_cli
+fi
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
 row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane
