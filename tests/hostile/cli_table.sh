@@ -308,6 +308,24 @@ if [ "$mode" = wine ]; then
     row "--install D:" 2 "--install: 'D:' is relative to drive D:'s current folder" "" -- \
         "${colors[@]}" --title D --skin skin --install D:
 fi
+# A skin folder so deep that the work folder's files, and so the run, pass
+# the 259 characters Windows takes in a path: refused before anything is
+# written, as is the Corvane skin folder so placed. (The work folder itself
+# still fits, so the message is the check's own.)
+if [ "$mode" = wine ]; then
+    deep_folder() { # LENGTH: a relative folder whose absolute path on Windows is LENGTH characters
+        local absolute path=deep
+        absolute=$(winepath -w "$CASE" 2>/dev/null)
+        while [ $((${#absolute} + 1 + ${#path} + 11)) -le "$1" ]; do path=$path/0123456789; done
+        printf '%s%*s' "$path" $(("$1" - ${#absolute} - 1 - ${#path})) "" | tr ' ' x
+    }
+    new_case long; deep=$(deep_folder 225); mkdir -p "$CASE/$deep"; mv "$CASE/skin"/*.bmp "$CASE/$deep"
+    row "a skin folder of 225 characters" 1 "the path is too long for Windows (262 characters)" "" -- \
+        "${colors[@]}" --title T --skin "$deep"
+    new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
+    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
+        "${colors[@]}" --title T --skin skin --install "$deep"
+fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
