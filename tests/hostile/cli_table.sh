@@ -20,18 +20,27 @@ require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
 
 # run_cli ARGS..: in the case folder, natively or under Wine, standard
-# input from $stdin (closed for "closed"); sets rc, and out and err to what
-# the program printed.
+# input from $stdin (closed for "closed"), at most $open_files files open
+# when that is set; sets rc, and out and err to what the program printed.
 run_cli() {
     local runner=()
     [ "$mode" = wine ] && runner=("$harness" exec)
     if [ "${stdin:-}" = closed ]; then
-        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
+        (cd "$CASE" && limit_open_files && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
     else
-        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+        (cd "$CASE" && limit_open_files && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
     fi
     rc=$?
     out=$(cat "$WORK/out") err=$(cat "$WORK/err")
+}
+
+# In run_cli's subshell: only the standard handles are left open (not the
+# ones the shell was started with), and at most $open_files may be.
+limit_open_files() {
+    [ -n "${open_files:-}" ] || return 0
+    local fd
+    for fd in $(ls "/proc/$BASHPID/fd"); do [ "$fd" -le 2 ] || eval "exec $fd<&-"; done
+    ulimit -Sn "$open_files"
 }
 
 # The same run by the native program in a twin case folder: every file it
@@ -421,6 +430,15 @@ if [ "$mode" = native ]; then
         [ "$(changed_since "$WORK/before")" = "$(outputs_of F | LC_ALL=C sort)" ]
     ok=$?
     check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $ok
+fi
+
+# Out of file handles, natively: with four, the three standard ones and
+# the lock file, every open after the lock fails, and nothing is written.
+if [ "$mode" = native ]; then
+    new_case handles; open_files=4
+    row "four open files at most" 2 "'skin/message-base.bmp': cannot be read (too many open files)" "" -- \
+        "${colors[@]}" --title F --skin skin
+    open_files=
 fi
 
 # As a user that permission bits stop, natively.
