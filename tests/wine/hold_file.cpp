@@ -7,10 +7,11 @@
 //
 // Exits with the program's exit code when it ends within SECONDS;
 // otherwise ends it and exits with 124.
+#include "started_program.h"
+
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
@@ -25,9 +26,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hold_file: cannot open %s (error %lu)\n", argv[1], GetLastError());
         return 2;
     }
-    std::string commandLine;
-    for (int i = 3; i < argc; ++i)
-        commandLine += std::string(i > 3 ? " \"" : "\"") + argv[i] + "\"";
+    std::string commandLine = commandLineOf(3, argc, argv);
     STARTUPINFOA startup;
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
@@ -44,13 +43,7 @@ int main(int argc, char** argv)
         return 2;
     }
     CloseHandle(process.hThread);
-    const DWORD limit = static_cast<DWORD>(std::atoi(argv[2])) * 1000;
-    DWORD code = 124;
-    if (WaitForSingleObject(process.hProcess, limit) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 124);
-    CloseHandle(process.hProcess);
+    const DWORD code = waitOrEnd(process.hProcess, argv[2]);
     CloseHandle(held);
     return static_cast<int>(code);
 }
