@@ -8,6 +8,7 @@
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "platform/file_system.h"
+#include "transaction/work_folder.h"
 
 
 namespace {
@@ -172,6 +173,9 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 
 Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate)
 {
+    const Outcome work = checkPathLength(fs, longestWorkPath(folder));
+    if (!isFine(work))
+        return work;
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
         const std::string path = pathInFolder(folder, subfolder);
         const EntryKind kind = fs.entryFacts(path, true).kind;
@@ -192,6 +196,9 @@ Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std:
             const std::string problem = outputPlaceProblem(fs.entryFacts(file.path, false));
             if (!problem.empty())
                 return failure(Fault::outputFailed, quoted(file.path), problem);
+            const Outcome length = checkPathLength(fs, file.path);
+            if (!isFine(length))
+                return length;
         }
     }
     return fine();

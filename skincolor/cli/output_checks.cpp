@@ -5,6 +5,8 @@
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
+#include "platform/platform_rules.h"
+#include "transaction/work_folder.h"
 
 namespace {
 
@@ -58,6 +60,17 @@ std::string outputPlaceProblem(const EntryFacts& place)
     return std::string();
 }
 
+Outcome checkPathLength(FileSystem& fs, const std::string& path)
+{
+    if (longestWindowsPath == 0)
+        return fine();
+    const std::string absolute = absoluteOf(fs, path);
+    if (absolute.size() <= longestWindowsPath)
+        return fine();
+    return failure(Fault::outputFailed, quotedValue(absolute),
+                   "the path is too long for Windows (" + std::to_string(absolute.size()) + " characters)");
+}
+
 Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
                           std::vector<OutputPlaces>& places)
 {
@@ -76,6 +89,9 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
                            " are one file; each template must be a file of its own");
     }
 
+    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder));
+    if (!isFine(work))
+        return work;
     places.clear();
     for (const SkinRequest& skin : skins) {
         OutputPlaces skinPlaces;
@@ -92,6 +108,9 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
             if (!problem.empty()) {
                 return failure(Fault::outputFailed, quoted(place), problem);
             }
+            const Outcome length = checkPathLength(fs, place);
+            if (!isFine(length))
+                return length;
             skinPlaces.push_back(facts);
         }
         places.push_back(skinPlaces);

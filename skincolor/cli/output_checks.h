@@ -17,11 +17,16 @@ typedef std::vector<EntryFacts> OutputPlaces;
 // device, a read-only file), or empty.
 std::string outputPlaceProblem(const EntryFacts& place);
 
+// A failed output when `path` (absolute, or joined to the current folder)
+// is longer than the system takes; fine where it sets no limit.
+Outcome checkPathLength(FileSystem& fs, const std::string& path);
+
 // Looks at every output's place of every skin (one status call each).
 // Fine when all may be written, with `places` filled; otherwise the first
 // problem: bad input when the two templates are one file, when a template
 // is also an output of these skins (a link or a second name of it); a failed
-// output when a folder or a device stands in an output's place or an
-// earlier output is read-only.
+// output when a folder or a device stands in an output's place, an
+// earlier output is read-only, or a place or a file of the skin folder's
+// work folder has a path too long for the system.
 Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
                           std::vector<OutputPlaces>& places);

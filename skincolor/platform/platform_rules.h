@@ -29,3 +29,8 @@ constexpr bool windowsHelpWords = windowsSystem;
 // entry may be a link of the file system beneath that Wine shows as the
 // file it points to: deleting it, once set aside, would delete that file.
 constexpr bool setAsideByCopy = windowsSystem;
+
+// The longest path, in characters, that the Windows calls the programs
+// make take (MAX_PATH less its terminating null); 0: no limit that a run
+// checks for itself.
+constexpr unsigned longestWindowsPath = windowsSystem ? 259 : 0;

@@ -20,14 +20,6 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path[0] == '/';
 }
 
-std::string absoluteOf(FileSystem& fs, const std::string& folder)
-{
-    if (isAbsolute(folder))
-        return folder;
-    const std::string current = fs.currentFolder();
-    return folder.empty() ? current : pathInFolder(current, folder);
-}
-
 Outcome refused(const std::string& path, const std::string& text)
 {
     return failure(Fault::outputFailed, quoted(path), text);
@@ -164,6 +156,20 @@ Outcome prepare(FileSystem& fs, WorkFolder& work, const WorkFolder& other)
 }
 
 } // namespace
+
+std::string absoluteOf(FileSystem& fs, const std::string& folder)
+{
+    if (isAbsolute(folder))
+        return folder;
+    const std::string current = fs.currentFolder();
+    return folder.empty() ? current : pathInFolder(current, folder);
+}
+
+std::string longestWorkPath(const std::string& folder)
+{
+    // "new-N" and "aside-N" are shorter while N has fewer than 11 digits.
+    return pathInFolder(workFolderOf(folder), pointerName);
+}
 
 std::string workFolderOf(const std::string& folder)
 {

@@ -40,6 +40,13 @@ extern const char workFolderName[];
 // The work folder of `folder` (as given).
 std::string workFolderOf(const std::string& folder);
 
+// The longest path a run gives a file in the work folder of `folder`.
+std::string longestWorkPath(const std::string& folder);
+
+// `path` as the system sees it: joined to the current folder unless it is
+// absolute.
+std::string absoluteOf(FileSystem& fs, const std::string& path);
+
 // Takes the folder's lock (saying once on `err` when another run holds it
 // and this one waits). A failed output when the lock cannot be taken, or
 // when the work folder's name is taken by anything but a folder.

@@ -6,31 +6,41 @@
 # native program's.
 #
 #   cli_table.sh native CLI REFERENCE WORK
-#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER
+#   cli_table.sh wine   CLI REFERENCE WORK HARNESS NATIVE_CLI LAUNCHER HOLDER
 #
 # REFERENCE is the native reference_skin tool, which writes the templates;
 # LAUNCHER is hidden_console.exe, which starts a program in a console no
-# one can see.
+# one can see; HOLDER is hold_file.exe, which holds a file open while a
+# program runs.
 set -u
 mode=$1 CLI=$2 REFERENCE=$3 WORK=$4
-harness=${5:-} native_cli=${6:-} launcher=${7:-}
+harness=${5:-} native_cli=${6:-} launcher=${7:-} holder=${8:-}
 . "$(dirname "$0")/lib.sh"
 require_native_build reference_skin "$REFERENCE"
 [ "$mode" = wine ] && require_native_build skincolor-cli "$native_cli"
 
 # run_cli ARGS..: in the case folder, natively or under Wine, standard
-# input from $stdin (closed for "closed"); sets rc, and out and err to what
-# the program printed.
+# input from $stdin (closed for "closed"), at most $open_files files open
+# when that is set; sets rc, and out and err to what the program printed.
 run_cli() {
     local runner=()
     [ "$mode" = wine ] && runner=("$harness" exec)
     if [ "${stdin:-}" = closed ]; then
-        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
+        (cd "$CASE" && limit_open_files && "${runner[@]}" "$CLI" "$@" <&- >"$WORK/out" 2>"$WORK/err")
     else
-        (cd "$CASE" && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
+        (cd "$CASE" && limit_open_files && "${runner[@]}" "$CLI" "$@" <"${stdin:-/dev/null}" >"$WORK/out" 2>"$WORK/err")
     fi
     rc=$?
     out=$(cat "$WORK/out") err=$(cat "$WORK/err")
+}
+
+# In run_cli's subshell: only the standard handles are left open (not the
+# ones the shell was started with), and at most $open_files may be.
+limit_open_files() {
+    [ -n "${open_files:-}" ] || return 0
+    local fd
+    for fd in $(ls "/proc/$BASHPID/fd"); do [ "$fd" -le 2 ] || eval "exec $fd<&-"; done
+    ulimit -Sn "$open_files"
 }
 
 # The same run by the native program in a twin case folder: every file it
@@ -278,6 +288,17 @@ new_case install; corvane_skin; how=$(make_read_only "$CASE/corvane/Color/files.
 row "read-only files.xml ($how)" 1 "'corvane/Color/files.xml': " "" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate
 undo_read_only "$CASE/corvane/Color/files.xml"
+# Held open by another program, as a running Corvane may hold it, shared
+# for reading only: files.xml cannot be replaced, and every move before it
+# is undone.
+if [ "$mode" = wine ]; then
+    new_case install; corvane_skin
+    saved_cli=$CLI CLI=$holder
+    row "files.xml held open by another program" 1 "'corvane/Color/files.xml': " "" -- \
+        'corvane\Color\files.xml' 30 "$(winepath -w "$saved_cli" 2>/dev/null)" \
+        "${colors[@]}" --title I --skin skin --install corvane --activate
+    CLI=$saved_cli
+fi
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
 row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane
@@ -295,6 +316,24 @@ if [ "$mode" = wine ]; then
     new_case drive
     row "--install D:" 2 "--install: 'D:' is relative to drive D:'s current folder" "" -- \
         "${colors[@]}" --title D --skin skin --install D:
+fi
+# A skin folder so deep that the work folder's files, and so the run, pass
+# the 259 characters Windows takes in a path: refused before anything is
+# written, as is the Corvane skin folder so placed. (The work folder itself
+# still fits, so the message is the check's own.)
+if [ "$mode" = wine ]; then
+    deep_folder() { # LENGTH: a relative folder whose absolute path on Windows is LENGTH characters
+        local absolute path=deep
+        absolute=$(winepath -w "$CASE" 2>/dev/null)
+        while [ $((${#absolute} + 1 + ${#path} + 11)) -le "$1" ]; do path=$path/0123456789; done
+        printf '%s%*s' "$path" $(("$1" - ${#absolute} - 1 - ${#path})) "" | tr ' ' x
+    }
+    new_case long; deep=$(deep_folder 225); mkdir -p "$CASE/$deep"; mv "$CASE/skin"/*.bmp "$CASE/$deep"
+    row "a skin folder of 225 characters" 1 "the path is too long for Windows (262 characters)" "" -- \
+        "${colors[@]}" --title T --skin "$deep"
+    new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
+    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
+        "${colors[@]}" --title T --skin skin --install "$deep"
 fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
@@ -391,6 +430,15 @@ if [ "$mode" = native ]; then
         [ "$(changed_since "$WORK/before")" = "$(outputs_of F | LC_ALL=C sort)" ]
     ok=$?
     check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $ok
+fi
+
+# Out of file handles, natively: with four, the three standard ones and
+# the lock file, every open after the lock fails, and nothing is written.
+if [ "$mode" = native ]; then
+    new_case handles; open_files=4
+    row "four open files at most" 2 "'skin/message-base.bmp': cannot be read (too many open files)" "" -- \
+        "${colors[@]}" --title F --skin skin
+    open_files=
 fi
 
 # As a user that permission bits stop, natively.

@@ -6,10 +6,11 @@
 // no-window: CREATE_NO_WINDOW, a console without a window; hidden-window:
 // a new console whose window is hidden. Exits with the program's exit code
 // when it ends within SECONDS; otherwise ends it and exits with 124.
+#include "started_program.h"
+
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,9 +21,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool noWindow = std::strcmp(argv[1], "no-window") == 0;
-    std::string commandLine;
-    for (int i = 3; i < argc; ++i)
-        commandLine += std::string(i > 3 ? " \"" : "\"") + argv[i] + "\"";
+    std::string commandLine = commandLineOf(3, argc, argv);
     STARTUPINFOA startup;
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
@@ -37,12 +36,6 @@ int main(int argc, char** argv)
         return 2;
     }
     CloseHandle(process.hThread);
-    const DWORD limit = static_cast<DWORD>(std::atoi(argv[2])) * 1000;
-    DWORD code = 124;
-    if (WaitForSingleObject(process.hProcess, limit) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 124);
-    CloseHandle(process.hProcess);
+    const DWORD code = waitOrEnd(process.hProcess, argv[2]);
     return static_cast<int>(code);
 }
