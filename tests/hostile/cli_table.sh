@@ -434,7 +434,12 @@ fi
 
 # Out of file handles, natively: with four, the three standard ones and
 # the lock file, every open after the lock fails, and nothing is written.
-if [ "$mode" = native ]; then
+# A program built with the sanitizers is left out: their own checks need a
+# file handle (a pipe tells them whether memory can be read), and without
+# one they report faults that are not there.
+if [ "$mode" = native ] && grep -q __ubsan_handle "$CLI"; then
+    echo "skipped: four open files at most (the sanitizers' own checks need file handles)"
+elif [ "$mode" = native ]; then
     new_case handles; open_files=4
     row "four open files at most" 2 "'skin/message-base.bmp': cannot be read (too many open files)" "" -- \
         "${colors[@]}" --title F --skin skin
