@@ -131,8 +131,10 @@ bool settleJournal(FileSystem& fs, const std::string (&folders)[2], const std::s
             fs.removeEmptyFolder(sidePath(folders[folder.side], folder.path)); // kept when something else is in it
         }
     }
-    if (!journal.second.empty())
-        settled = gone(fs.removeFile(pathInFolder(works[1], pointerName))) && settled;
+    // The note goes only once all of its side is settled: a run that finds
+    // it knows that side still needs this journal.
+    if (settled && !journal.second.empty())
+        settled = gone(fs.removeFile(pathInFolder(works[1], pointerName)));
     return settled && gone(fs.removeFile(journalFile(works[0], state)));
 }
 
@@ -192,10 +194,14 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
         done = fs.flush(plan);
     if (done == FileError::none)
         done = fs.replaceEntry(plan, journalFile(first.path, JournalState::moving));
-    if (done == FileError::none && durable)
-        done = fs.flush(first.path);
     if (done != FileError::none)
         return refused(JournalState::planned, first.path, "the work folder's journal could not be written", done);
+    // From here the journal is the one of a publishing under way: undoing
+    // reads it as such, whatever step fails.
+    if (durable)
+        done = fs.flush(first.path);
+    if (done != FileError::none)
+        return refused(JournalState::moving, first.path, "the work folder's journal could not be written", done);
 
     std::vector<std::string> setAsides; // what the commit leaves to remove
     for (size_t i = 0; i < journal.moves.size(); ++i) {
@@ -223,8 +229,8 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
     bool removed = true;
     for (const std::string& aside : setAsides)
         removed = gone(fs.removeFile(aside)) && removed;
-    if (second != nullptr)
-        removed = gone(fs.removeFile(pathInFolder(second->path, pointerName))) && removed;
+    if (removed && second != nullptr)
+        removed = gone(fs.removeFile(pathInFolder(second->path, pointerName)));
     if (removed)
         fs.removeFile(committed);
     return true;

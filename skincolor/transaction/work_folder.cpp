@@ -7,6 +7,7 @@
 #include "transaction/publish.h"
 
 #include <utility>
+#include <vector>
 
 const char workFolderName[] = ".skincolor-staging";
 
@@ -81,6 +82,48 @@ Outcome settled(bool done, const std::string& work)
                 : refused(work, "an interrupted run could not be undone or finished; its journal is kept there");
 }
 
+// The second folder a journal names is touched only when its work folder
+// holds the note that names this folder back. The run writes that note
+// before anything else on that side and removes it only once that side is
+// settled, so without it there is nothing to do there, and the journal is
+// settled on this side alone: a journal that came with a folder from
+// elsewhere (an archive) reaches no other folder, not even to lock it. A
+// note that names another folder is refused.
+Outcome confirmSecond(FileSystem& fs, const WorkFolder& work, Journal& journal, JournalState state)
+{
+    if (journal.second.empty())
+        return fine();
+    const std::string note = pathInFolder(workFolderOf(journal.second), pointerName);
+    std::string text, named;
+    std::uintmax_t size = 0;
+    const FileError read = fs.readStart(note, 4096, text, size);
+    if (read == FileError::none && parsePointer(text, named) && sameFolder(fs, named, work.folder))
+        return fine();
+    // The note cut short by a kill while it was written: what this run's
+    // journal would have written there, as far as it goes.
+    const std::string expected = pointerText(work.absolute);
+    if (read == FileError::none && text.size() < expected.size() && expected.compare(0, text.size(), text) == 0)
+        return fine();
+    if (read == FileError::none)
+        return refused(journalFile(work.path, state),
+                       "names the folder " + quoted(journal.second) +
+                           " as the other one it changed, whose note names another; the work folder is left as it is");
+    if (read != FileError::notFound)
+        return refused(note, "an interrupted run's note cannot be read (" + fileErrorText(read) + ")");
+    journal.second.clear();
+    std::vector<JournalFolder> folders;
+    for (const JournalFolder& folder : journal.folders)
+        if (folder.side == 0)
+            folders.push_back(folder);
+    std::vector<JournalMove> moves;
+    for (const JournalMove& move : journal.moves)
+        if (move.side == 0)
+            moves.push_back(move);
+    journal.folders = folders;
+    journal.moves = moves;
+    return fine();
+}
+
 // Undoes or finishes what an interrupted run left in `work`'s folder,
 // reached from its own journal or from the note naming the folder whose
 // journal covers it. `other` is the run's other folder, or `work` itself.
@@ -93,6 +136,9 @@ Outcome recover(FileSystem& fs, const WorkFolder& work, const WorkFolder& other)
     if (!isFine(outcome))
         return outcome;
     if (found) {
+        outcome = confirmSecond(fs, work, journal, state);
+        if (!isFine(outcome))
+            return outcome;
         FolderLock lock;
         if (!journal.second.empty()) {
             outcome = lockOther(fs, journal.second, other, lock);

@@ -13,6 +13,7 @@
 #include "driver/make_skin.h"
 #include "platform/platform_rules.h"
 #include "support/faulty_file_system.h"
+#include "transaction/journal.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
@@ -236,6 +237,43 @@ TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
         // Back to the old skin for the next k.
         ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "10,20,30", "--back", "200,100,7", "--title", "Alpha",
                                                      "--skin", skin})) << failed << ": " << err;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A journal that came with a skin folder from elsewhere (an archive) and
+// names another folder as the second one it changed: that folder holds no
+// note naming the skin folder back, so the run settles the journal on the
+// skin folder's side alone and neither changes nor locks the other.
+TEST(Journal, ANamedFolderWithoutItsNoteIsNeverTouched)
+{
+    TempFolder root;
+    const std::string skin = root.file("skin"), victim = root.file("victim");
+    std::filesystem::create_directories(pathInFolder(skin, ".skincolor-staging"));
+    std::filesystem::create_directories(pathInFolder(victim, "Imagez"));
+    std::filesystem::create_directories(pathInFolder(victim, ".skincolor-staging"));
+    writeFile(pathInFolder(skin, "message-base.bmp"), messageBaseTemplate());
+    writeFile(pathInFolder(skin, "icons.bmp"), iconsTemplate());
+    writeFile(pathInFolder(victim, "keep.txt"), "the user's own");
+    Journal planted;
+    planted.second = victim;
+    planted.folders.push_back(JournalFolder{1, "Imagez"});
+    planted.moves.push_back(JournalMove{1, "new-0", "aside-0", "keep.txt"});
+    for (const char* state : {"journal", "plan", "committed"}) {
+        SCOPED_TRACE(state);
+        writeFile(pathInFolder(skin, std::string(".skincolor-staging/") + state), journalText(planted));
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(exitDone, runCli({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin}, in, out,
+                                   err))
+            << err.str();
+        EXPECT_EQ("the user's own", readFile(pathInFolder(victim, "keep.txt")));
+        EXPECT_TRUE(std::filesystem::is_directory(pathInFolder(victim, "Imagez")));
+        EXPECT_FALSE(fileExists(pathInFolder(victim, ".skincolor-lock")));
+        EXPECT_FALSE(fileExists(pathInFolder(skin, std::string(".skincolor-staging/") + state)));
     }
 }
 
