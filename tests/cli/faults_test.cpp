@@ -183,6 +183,13 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             } else {
                 EXPECT_FALSE(err.empty()) << failed;
             }
+            // So does a later run on the skin folder with another title,
+            // which must leave the earlier skins whole as it does.
+            const std::string said = out;
+            ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "7,8,9", "--back", "1,2,3", "--title", "Later",
+                                                         "--skin", skin}))
+                << failed << ", then a run with another title: " << err;
+            out = said;
             bool allNew = true;
             for (size_t s = 0; s < 3; ++s) {
                 const std::string side = sideOf(s, oldSkins, newSkins);
