@@ -51,12 +51,6 @@ enum class Output { messageWindow, iconStrip, batchFile, xmlFragment, iconBar };
 constexpr int outputCount = 5;
 constexpr char iconStripName[] = "required-background.bmp";
 
-// Which template's header a bitmap output begins with. The strip's can be
-// told through the icon bar: compositing copies the strip's first 54 bytes
-// into the bar, so a bar that begins with the icons' header shows that the
-// strip does too.
-enum class CopiedHeader { none, messageBase, icons, iconsThroughIconBar };
-
 // Where an output goes in a Corvane skin folder: its bitmaps in Imagez, its
 // color files in Color, the batch file beside them. The strip is only a step
 // on the way to the icon bar and goes nowhere.
@@ -68,16 +62,15 @@ struct OutputFile {
     const char* suffix;
     bool titled;
     int fixedSize;      // a bitmap's size; 0 for a text file, whose size follows from the title
-    CopiedHeader header;
     SkinPlace place;
 };
 
 constexpr OutputFile outputFiles[outputCount] = {
-    {Output::messageWindow, "message-window-", ".bmp", true, messageWindowSize, CopiedHeader::messageBase, SkinPlace::imagez},
-    {Output::iconStrip, iconStripName, "", false, iconStripSize, CopiedHeader::iconsThroughIconBar, SkinPlace::none},
-    {Output::batchFile, "", ".bat", true, 0, CopiedHeader::none, SkinPlace::root},
-    {Output::xmlFragment, "", ".xml", true, 0, CopiedHeader::none, SkinPlace::color},
-    {Output::iconBar, "icons-", ".bmp", true, iconStripSize, CopiedHeader::icons, SkinPlace::imagez},
+    {Output::messageWindow, "message-window-", ".bmp", true, messageWindowSize, SkinPlace::imagez},
+    {Output::iconStrip, iconStripName, "", false, iconStripSize, SkinPlace::none},
+    {Output::batchFile, "", ".bat", true, 0, SkinPlace::root},
+    {Output::xmlFragment, "", ".xml", true, 0, SkinPlace::color},
+    {Output::iconBar, "icons-", ".bmp", true, iconStripSize, SkinPlace::imagez},
 };
 
 // The order in which a skin's outputs reach their places: what the XML
@@ -86,6 +79,12 @@ constexpr OutputFile outputFiles[outputCount] = {
 constexpr Output publishingOrder[outputCount] = {
     Output::messageWindow, Output::iconBar, Output::iconStrip, Output::xmlFragment, Output::batchFile,
 };
+
+// Each output's row stands at its own index.
+static_assert(outputFiles[0].output == Output::messageWindow && outputFiles[1].output == Output::iconStrip &&
+                  outputFiles[2].output == Output::batchFile && outputFiles[3].output == Output::xmlFragment &&
+                  outputFiles[4].output == Output::iconBar,
+              "outputFiles is indexed by Output");
 
 constexpr const OutputFile& outputFile(Output output)
 {
