@@ -1,8 +1,9 @@
 // How long one generateSkin run takes against a floor that writes the same
-// five files, the same bytes, with one write call each. The ratio of the two
-// is what the painters' byte-by-byte puts cost over plain file output.
+// five files, the same bytes, with one write call each; and makeSkin, the
+// same skin in memory, against a memcpy of its 105,506 bytes. Each ratio is
+// of the medians over repetitions run in a random interleaving:
 //
-//   skin_bench [benchmark options]
+//   skin_bench --benchmark_repetitions=101 --benchmark_enable_random_interleaving=true
 //
 // The folder is made under the system's temporary directory (TMPDIR): with
 // TMPDIR=/dev/shm the disk drops out and only the program's own work and the
@@ -10,11 +11,12 @@
 #include "driver/generate_skin.h"
 #include "driver/make_skin.h"
 #include "driver/skin_files.h"
-#include "paint/pixel_writer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,57 +119,39 @@ void floorRun(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
 }
 
-// Where the time goes, piece by piece. Compositing reads both inputs in
-// 3-byte units: 13,412 reads of 3 bytes, each through istream::read (with its
-// sentry) or straight from the stream buffer.
-template <bool throughBuffer>
-void compositingReads(benchmark::State& state)
+// The floor of makeSkin: the same five outputs' bytes copied from where they
+// lie into a buffer of their size each, one memcpy each. A copy whose
+// destination lies a few bytes above its source, counted modulo 4 KiB, runs
+// ten times slower on some processors (the string copy instruction's 4 KiB
+// aliasing), so each destination stands half a page from its source.
+void memcpyRun(benchmark::State& state)
 {
-    outputs();
-    const std::string background = (skinFolder().path / iconStripName).string();
-    const std::string icons = (skinFolder().path / iconsTemplateName).string();
-    for (auto _ : state) {
-        std::ifstream inputs[2] = {std::ifstream(background, std::ios::binary), std::ifstream(icons, std::ios::binary)};
-        char unit[3];
-        for (int i = 0; i < iconStripSize / bytesPerPixel; ++i) {
-            for (std::ifstream& input : inputs) {
-                if (throughBuffer)
-                    input.rdbuf()->sgetn(unit, 3);
-                else
-                    input.read(unit, 3);
-                benchmark::DoNotOptimize(unit);
-            }
-        }
+    const std::vector<OutputFile>& files = outputs();
+    const size_t page = 4096;
+    std::vector<std::vector<char>> rooms;
+    std::vector<char*> into;
+    size_t total = 0;
+    for (const OutputFile& file : files) {
+        rooms.emplace_back(file.bytes.size() + 2 * page);
+        const uintptr_t source = reinterpret_cast<uintptr_t>(file.bytes.data());
+        const uintptr_t room = reinterpret_cast<uintptr_t>(rooms.back().data());
+        const uintptr_t shift = (source + page / 2 - room) % page;
+        into.push_back(rooms.back().data() + shift);
+        total += file.bytes.size();
     }
-}
-
-// The bitmap bytes of one run (105,342 bytes) put one at a time into a file
-// stream: through putByte, which checks the stream's state first, or with
-// sputc alone.
-template <bool checked>
-void bytePuts(benchmark::State& state)
-{
-    const int count = bitmapBytes;
-    const std::string path = (skinFolder().path / "puts.bin").string();
     for (auto _ : state) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < count; ++i) {
-            if (checked)
-                putByte(out, static_cast<unsigned char>(i));
-            else
-                out.rdbuf()->sputc(static_cast<char>(i));
-        }
-        benchmark::DoNotOptimize(out);
+        for (size_t i = 0; i < files.size(); ++i)
+            std::memcpy(into[i], files[i].bytes.data(), files[i].bytes.size());
+        benchmark::DoNotOptimize(into.data());
+        benchmark::ClobberMemory();
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(total));
 }
 
 BENCHMARK(generateSkinRun)->Name("generateSkinIn")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(makeSkinRun)->Name("makeSkin, in memory")->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorRun)->Name("floor: five files, one write each")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(compositingReads<false>)->Name("compositing reads: istream::read")->Unit(benchmark::kMicrosecond);
-BENCHMARK(compositingReads<true>)->Name("compositing reads: rdbuf()->sgetn")->Unit(benchmark::kMicrosecond);
-BENCHMARK(bytePuts<true>)->Name("pixel bytes: putByte")->Unit(benchmark::kMicrosecond);
-BENCHMARK(bytePuts<false>)->Name("pixel bytes: sputc alone")->Unit(benchmark::kMicrosecond);
+BENCHMARK(memcpyRun)->Name("floor: memcpy of the five outputs")->Unit(benchmark::kMicrosecond);
 
 // The console report, plus each benchmark's time per iteration for the
 // ratio: the median over repetitions where there are some, else the mean.
@@ -210,6 +194,11 @@ int main(int argc, char** argv)
     if (generated.real > 0 && floor.real > 0 && floor.cpu > 0)
         std::printf("ratio generateSkinIn / floor: %.2f in real time, %.2f in CPU time (target: at most 2)\n",
                     generated.real / floor.real, generated.cpu / floor.cpu);
+    const RatioReporter::Times made = reporter.times["makeSkin, in memory"];
+    const RatioReporter::Times copied = reporter.times["floor: memcpy of the five outputs"];
+    if (made.cpu > 0 && copied.cpu > 0)
+        std::printf("ratio makeSkin / memcpy: %.2f in CPU time, %s (target: at most 10)\n", made.cpu / copied.cpu,
+                    made.fromMedian && copied.fromMedian ? "of the medians" : "of single runs");
     benchmark::Shutdown();
     return 0;
 }

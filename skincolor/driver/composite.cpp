@@ -1,96 +1,49 @@
 #include "driver/composite.h"
 
 #include "driver/skin_files.h"
-#include "paint/pixel_writer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
 
 const int unitSize = bytesPerPixel; // the icon bar is handled in 3-byte units
 
-// Units are read and written this many at a time; the longest run of the
-// mask table fits in one block.
-const int blockUnits = 640;
-const int blockBytes = blockUnits * unitSize;
-
-typedef std::istream::traits_type Traits;
-
-// Takes up to `count` bytes from the input into `to` and returns how many it
-// took: what the stream buffer holds, then a refill, and so on. Fewer than
-// `count` marks the input failed, so every later take gets nothing; a
-// stream that failed to open gives nothing. This is what istream::read
-// does; taking the bytes straight from the stream buffer saves its sentry,
-// and a refill is asked for only when the buffer is empty, so the bytes
-// taken before a refill always count.
-//
-// A read error is the end of the input, as istream::read makes it: a file
-// buffer reports one (a folder in the file's place, a failing disk) by
-// throwing from its refill, which the sentry would have caught. The handler
-// costs nothing until a refill throws.
-int takeBytes(std::istream& input, char* to, int count)
+// `count` units of `input` from unit `first` on: the units it holds whole in
+// one copy, then the rest as the entry's rule says. `pixel` is the unit
+// written last, and ends as the last unit written.
+void putUnits(Canvas& out, BarInput input, unsigned long long first, int count, unsigned char (&pixel)[unitSize])
 {
-    if (!input.good())
-        return 0;
-    std::streambuf* buffer = input.rdbuf();
-    int taken = 0;
-    try {
-        while (taken < count) {
-            if (Traits::eq_int_type(buffer->sgetc(), Traits::eof()))
-                break;
-            // At least the byte just seen; all that the buffer holds, as far
-            // as it is needed.
-            const std::streamsize held = std::max<std::streamsize>(1, buffer->in_avail());
-            const std::streamsize got = buffer->sgetn(to + taken, std::min<std::streamsize>(held, count - taken));
-            if (got <= 0)
-                break;
-            taken += static_cast<int>(got);
-        }
-    } catch (...) {
-        input.setstate(std::ios::badbit | std::ios::failbit);
-        return taken;
+    if (count <= 0)
+        return;
+    const unsigned long long offset = first * unitSize;
+    const std::size_t held = input.size > offset ? input.size - static_cast<std::size_t>(offset) : 0;
+    const std::size_t at = held > 0 ? static_cast<std::size_t>(offset) : 0;
+    const std::size_t whole = std::min(static_cast<std::size_t>(count), held / unitSize);
+    if (whole > 0) {
+        putRepeated(out, input.bytes + at, static_cast<int>(whole * unitSize), 1);
+        std::memcpy(pixel, input.bytes + at + (whole - 1) * unitSize, unitSize);
     }
-    if (taken < count)
-        input.setstate(std::ios::eofbit | std::ios::failbit);
-    return taken;
-}
-
-// `count` output units from the input `taken`, while `skipped` advances
-// by as many units unseen. Each unit is the input's next 3 bytes; once the
-// input has run out, a unit cut short keeps the rest of `pixel`, the unit
-// written before it, and every later unit repeats that unit. `pixel` ends
-// as the last unit written.
-void putUnits(std::ostream& output, std::istream& taken, std::istream& skipped, int count,
-              unsigned char (&pixel)[unitSize])
-{
-    char units[blockBytes];
-    char scratch[blockBytes];
-    for (int done = 0; done < count;) {
-        const int n = std::min(blockUnits, count - done);
-        const int bytes = n * unitSize;
-        const int got = takeBytes(taken, units, bytes);
-        takeBytes(skipped, scratch, bytes);
-        const int whole = got / unitSize;
-        if (whole > 0)
-            std::memcpy(pixel, units + (whole - 1) * unitSize, unitSize);
-        std::memcpy(pixel, units + whole * unitSize, static_cast<size_t>(got % unitSize));
-        for (int u = whole; u < n; ++u)
-            std::memcpy(units + u * unitSize, pixel, unitSize);
-        putRepeated(output, reinterpret_cast<const unsigned char*>(units), bytes, 1);
-        done += n;
-    }
+    if (whole == static_cast<std::size_t>(count))
+        return;
+    // The input ends here: what it holds of this unit, over the unit before.
+    const std::size_t part = held - whole * unitSize;
+    if (part > 0)
+        std::memcpy(pixel, input.bytes + at + whole * unitSize, part);
+    putRepeated(out, pixel, unitSize, count - static_cast<int>(whole));
 }
 
 } // namespace
 
-// The background's units, then the icons'; `pixel` starts each call at
-// 0, 0, 0, which is what a unit repeats when its input gave nothing in this
-// call.
-void compositeRun(std::ostream& output, std::istream& background, std::istream& icons,
-                  int backgroundCount, int iconCount)
+int compositeRun(Canvas& out, BarInput background, BarInput icons, int firstUnit, int backgroundCount,
+                 int iconCount)
 {
     unsigned char pixel[unitSize] = {0, 0, 0};
-    putUnits(output, background, icons, backgroundCount, pixel);
-    putUnits(output, icons, background, iconCount, pixel);
+    const int backgroundUnits = std::max(0, backgroundCount);
+    const unsigned long long first = static_cast<unsigned long long>(std::max(0, firstUnit));
+    putUnits(out, background, first, backgroundUnits, pixel);
+    putUnits(out, icons, first + static_cast<unsigned long long>(backgroundUnits), iconCount, pixel);
+    const long long covered = static_cast<long long>(backgroundUnits) + std::max(0, iconCount);
+    return static_cast<int>(std::min<long long>(covered, INT_MAX));
 }

@@ -4,7 +4,6 @@
 #include "driver/skin_files.h"
 #include "driver/skin_steps.h"
 #include "driver/skin_texts.h"
-#include "paint/message_window.h"
 #include "paint/palette.h"
 
 #include <fstream>
@@ -26,6 +25,13 @@ void openForWriting(std::ofstream& file, const std::string& path, bool allowed)
         file.setstate(std::ios::failbit);
 }
 
+// A bitmap made in memory goes to its file in one write (dropped when the
+// file did not open).
+void writeAll(std::ofstream& file, const std::string& bytes)
+{
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 } // namespace
 
 void generateSkinIn(const std::string& folder,
@@ -41,16 +47,20 @@ void generateSkinIn(const std::string& folder,
     std::ofstream messageWindow;
     openForWriting(messageWindow, pathInFolder(folder, messageWindowName(title)), titleAllowed);
     std::ifstream messageBase(pathInFolder(folder, messageBaseName), std::ios::binary);
-    copyTemplateHead(messageBase, messageWindow, messageHeaderCopy);
-    paintMessageWindow(messageWindow, palette);
+    {
+        char head[messageHeaderCopy];
+        const std::size_t headSize = takeBytes(messageBase, head, sizeof head);
+        writeAll(messageWindow, makeMessageWindow(head, headSize, palette));
+    }
 
     // Background strip: seven tiles with a key color row between them.
     {
         std::ofstream strip;
         openForWriting(strip, pathInFolder(folder, iconStripName), true);
         std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
-        copyTemplateHead(icons, strip, iconsHeaderCopy);
-        paintIconStrip(strip, palette);
+        char head[iconsHeaderCopy];
+        const std::size_t headSize = takeBytes(icons, head, sizeof head);
+        writeAll(strip, makeIconStrip(head, headSize, palette));
         strip.close();
         icons.close();
     }
@@ -67,12 +77,19 @@ void generateSkinIn(const std::string& folder,
     }
     xml << xmlText(title);
 
-    // Icon bar: the template's glyphs over the strip just written.
+    // Icon bar: the template's glyphs over the strip just written, as far
+    // as each file can be read.
     std::ifstream background(pathInFolder(folder, iconStripName), std::ios::binary);
     std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
     std::ofstream iconBar;
     openForWriting(iconBar, pathInFolder(folder, iconBarName(title)), titleAllowed);
-    composeIconBar(iconBar, background, icons);
+    {
+        std::string stripBytes(static_cast<std::size_t>(iconStripSize), '\0');
+        std::string iconBytes(static_cast<std::size_t>(iconStripSize), '\0');
+        stripBytes.resize(takeBytes(background, &stripBytes[0], stripBytes.size()));
+        iconBytes.resize(takeBytes(icons, &iconBytes[0], iconBytes.size()));
+        writeAll(iconBar, makeIconBar(barInputOf(stripBytes), barInputOf(iconBytes)));
+    }
 
     messageWindow.close();
     messageBase.close();

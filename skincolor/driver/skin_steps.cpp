@@ -1,29 +1,114 @@
 #include "driver/skin_steps.h"
 
-#include "driver/composite.h"
 #include "driver/icon_mask.h"
 #include "driver/skin_files.h"
 #include "paint/icon_tile.h"
+#include "paint/message_window.h"
 #include "paint/pixel_writer.h"
 
-void copyTemplateHead(std::istream& from, std::ostream& to, int count)
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+typedef std::istream::traits_type Traits;
+
+// A bitmap of `size` bytes, painted over by `paint`; it keeps exactly the
+// bytes painted.
+template <typename Paint>
+std::string makeBitmap(int size, Paint paint)
 {
-    char buffer[messageHeaderCopy] = {};
-    from.read(buffer, count);
-    to.write(buffer, count);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    unsigned char* start = reinterpret_cast<unsigned char*>(&bytes[0]);
+    Canvas out = canvasOver(start, bytes.size());
+    paint(out);
+    bytes.resize(bytesSince(out, start));
+    return bytes;
 }
 
-void paintIconStrip(std::ostream& out, const Palette& palette)
+// The first `count` bytes of a template, zeros for what it lacks.
+void putTemplateHead(Canvas& out, const char* head, std::size_t headSize, int count)
 {
-    for (int tile = 0; tile < tileCount; ++tile) {
-        paintIconTile(out, palette.fore, palette.back);
-        if (tile + 1 < tileCount)
-            putRawPixels(out, palette.keyColor, separatorPixels);
+    const std::size_t copied = std::min(headSize, static_cast<std::size_t>(count));
+    putRepeated(out, reinterpret_cast<const unsigned char*>(head), static_cast<int>(copied), 1);
+    const unsigned char zero = 0;
+    putRepeated(out, &zero, 1, count - static_cast<int>(copied));
+}
+
+} // namespace
+
+// Straight from the stream buffer: what it holds, then a refill, and so on,
+// which is what istream::read does without its sentry.
+std::size_t takeBytes(std::istream& from, char* to, std::size_t count)
+{
+    if (!from.good())
+        return 0;
+    std::streambuf* buffer = from.rdbuf();
+    std::size_t taken = 0;
+    try {
+        while (taken < count) {
+            if (Traits::eq_int_type(buffer->sgetc(), Traits::eof()))
+                break;
+            // At least the byte just seen; all that the buffer holds, as far
+            // as it is needed.
+            const std::streamsize held = std::max<std::streamsize>(1, buffer->in_avail());
+            const std::streamsize wanted = static_cast<std::streamsize>(count - taken);
+            const std::streamsize got = buffer->sgetn(to + taken, std::min(held, wanted));
+            if (got <= 0)
+                break;
+            taken += static_cast<std::size_t>(got);
+        }
+    } catch (...) {
+        from.setstate(std::ios::badbit | std::ios::failbit);
+        return taken;
     }
+    if (taken < count)
+        from.setstate(std::ios::eofbit | std::ios::failbit);
+    return taken;
 }
 
-void composeIconBar(std::ostream& out, std::istream& strip, std::istream& icons)
+std::string makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette)
 {
-    for (const MaskRun& run : iconMaskRuns)
-        compositeRun(out, strip, icons, run.backgroundCount, run.iconCount);
+    return makeBitmap(messageWindowSize, [&](Canvas& out) {
+        putTemplateHead(out, head, headSize, messageHeaderCopy);
+        paintMessageWindow(out, palette);
+    });
+}
+
+// The tile is painted once, and copied for the six others.
+std::string makeIconStrip(const char* head, std::size_t headSize, const Palette& palette)
+{
+    return makeBitmap(iconStripSize, [&](Canvas& out) {
+        putTemplateHead(out, head, headSize, iconsHeaderCopy);
+        const unsigned char* tile = out.at;
+        paintIconTile(out, palette.fore, palette.back);
+        for (int copy = 1; copy < tileCount; ++copy) {
+            putRawPixels(out, palette.keyColor, separatorPixels);
+            putRepeated(out, tile, tileBytes, 1);
+        }
+    });
+}
+
+// Two whole inputs, as the in-memory generator always has: the strip in one
+// copy, and the glyphs' units over it, run by run. Otherwise every run of
+// the mask in turn, which knows what an input cut short gives.
+std::string makeIconBar(BarInput strip, BarInput icons)
+{
+    const std::size_t whole = static_cast<std::size_t>(iconStripSize);
+    if (strip.size >= whole && icons.size >= whole) {
+        std::string bar(reinterpret_cast<const char*>(strip.bytes), whole);
+        std::size_t at = 0;
+        for (const MaskRun& run : iconMaskRuns) {
+            at += static_cast<std::size_t>(run.backgroundCount) * bytesPerPixel;
+            const std::size_t glyph = static_cast<std::size_t>(run.iconCount) * bytesPerPixel;
+            std::memcpy(&bar[at], icons.bytes + at, glyph);
+            at += glyph;
+        }
+        return bar;
+    }
+    return makeBitmap(iconStripSize, [&](Canvas& out) {
+        int unit = 0;
+        for (const MaskRun& run : iconMaskRuns)
+            unit += compositeRun(out, strip, icons, unit, run.backgroundCount, run.iconCount);
+    });
 }

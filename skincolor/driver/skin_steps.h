@@ -1,22 +1,29 @@
 // The steps a skin is made of, shared by the dialog's file-by-file driver
-// and the in-memory generator: each borrows the streams it is given, so the
-// two differ only in what the streams are.
+// and the in-memory generator: each makes one bitmap's bytes from bytes it
+// is given, so the two differ only in where those come from and go.
 #pragma once
 
+#include "driver/composite.h"
 #include "paint/palette.h"
 
+#include <cstddef>
 #include <istream>
-#include <ostream>
+#include <string>
 
-// Copies the first `count` bytes of the template (at most the message
-// window's copy, the longer one). What a missing or short template cannot
-// supply is written as zero bytes, so the painted pixels after the copy keep
-// their offsets.
-void copyTemplateHead(std::istream& from, std::ostream& to, int count);
+// Up to `count` bytes of a stream into `to`; returns how many it took. A
+// stream that ends or fails first gives what it held until then (a file
+// buffer's read error, which it throws, counts as the end, as in
+// istream::read), and is left failed.
+std::size_t takeBytes(std::istream& from, char* to, std::size_t count);
 
-// The background strip after its header: seven tiles with a key color row
-// between them.
-void paintIconStrip(std::ostream& out, const Palette& palette);
+// The message window: the first messageHeaderCopy bytes of the template
+// (`head`, `headSize` of them; zero bytes for what it lacks, so the painted
+// pixels keep their offsets), then the picture.
+std::string makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette);
+
+// The background strip: the icon template's header (zeros for what it
+// lacks), then seven tiles with a key color row between them.
+std::string makeIconStrip(const char* head, std::size_t headSize, const Palette& palette);
 
 // The icon bar: every run of the mask, the template's glyphs over the strip.
-void composeIconBar(std::ostream& out, std::istream& strip, std::istream& icons);
+std::string makeIconBar(BarInput strip, BarInput icons);

@@ -3,6 +3,7 @@
 #include "paint/pixel_writer.h"
 #include "paint/primitives.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace artwork {
@@ -45,12 +46,12 @@ static_assert(static_cast<int>(Role::grayDark) + 1 == roleCount, "the last role 
 static_assert(eachRoleAtItsIndex(), "the fields listed in the order of Role");
 static_assert(sizeof(Palette) == roleCount * sizeof(Rgb), "a role for each field of the palette");
 
-const RoleField& fieldOf(Role role)
+inline const RoleField& fieldOf(Role role)
 {
     return roleFields[static_cast<int>(role)];
 }
 
-Rgb colorOf(const Ink& ink, const Palette& palette)
+inline Rgb colorOf(const Ink& ink, const Palette& palette)
 {
     switch (ink.source) {
     case Source::role:
@@ -74,10 +75,63 @@ bool isFixed(const Ink& ink)
     return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
 }
 
-} // namespace
-
-void putItem(std::ostream& out, const Palette& palette, const Item& item)
+bool sameInk(const Ink& a, const Ink& b)
 {
+    return a.source == b.source && a.role == b.role && a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green &&
+           a.rgb.blue == b.rgb.blue && a.weight == b.weight;
+}
+
+bool sameItem(const Item& a, const Item& b)
+{
+    return a.shape == b.shape && a.count == b.count && sameInk(a.ink, b.ink) && a.shade == b.shade &&
+           sameInk(a.other, b.other) && a.items == b.items;
+}
+
+// The pieces worth painting once: each is many pixels worked out from the
+// palette, and the message window repeats each of them row after row.
+bool isPiece(const Item& item)
+{
+    switch (item.shape) {
+    case Shape::shadedBar:
+    case Shape::paleBar:
+    case Shape::grayRamps:
+    case Shape::textSeam:
+    case Shape::frameSeam:
+    case Shape::part:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One painting call: its canvas, its palette and the pieces it has painted
+// whole so far, where they stand in the canvas.
+struct Painting {
+    struct Piece {
+        const Item* item;
+        const unsigned char* bytes;
+        std::size_t size;
+    };
+    static constexpr int maxPieces = 16; // the message window has 12
+    Canvas& out;
+    const Palette& palette;
+    Piece pieces[maxPieces] = {};
+    int pieceCount = 0;
+};
+
+void paint(Painting& painting, const Item& item);
+
+void paintAll(Painting& painting, const Item* items, int count)
+{
+    for (int i = 0; i < count; ++i)
+        paint(painting, items[i]);
+}
+
+// What an item puts, from the palette alone.
+void paintFromPalette(Painting& painting, const Item& item)
+{
+    Canvas& out = painting.out;
+    const Palette& palette = painting.palette;
     Rgb color = colorOf(item.ink, palette);
     switch (item.shape) {
     case Shape::plain:
@@ -105,7 +159,7 @@ void putItem(std::ostream& out, const Palette& palette, const Item& item)
         putGrayRamps(out);
         return;
     case Shape::part:
-        putItems(out, palette, item.items, item.count);
+        paintAll(painting, item.items, item.count);
         return;
     case Shape::rowBreak:
         putRowBreak(out);
@@ -122,10 +176,39 @@ void putItem(std::ostream& out, const Palette& palette, const Item& item)
     }
 }
 
-void putItems(std::ostream& out, const Palette& palette, const Item* items, int count)
+void paint(Painting& painting, const Item& item)
 {
-    for (int i = 0; i < count; ++i)
-        putItem(out, palette, items[i]);
+    if (!isPiece(item)) {
+        paintFromPalette(painting, item);
+        return;
+    }
+    for (int i = 0; i < painting.pieceCount; ++i) {
+        const Painting::Piece& piece = painting.pieces[i];
+        if (sameItem(*piece.item, item)) {
+            putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
+            return;
+        }
+    }
+    const unsigned char* start = painting.out.at;
+    paintFromPalette(painting, item);
+    // A piece cut short by the end of the room is not kept: nothing more
+    // goes in anyway.
+    if (painting.pieceCount < Painting::maxPieces && painting.out.at != painting.out.end)
+        painting.pieces[painting.pieceCount++] = Painting::Piece{&item, start, bytesSince(painting.out, start)};
+}
+
+} // namespace
+
+void putItem(Canvas& out, const Palette& palette, const Item& item)
+{
+    Painting painting{out, palette};
+    paint(painting, item);
+}
+
+void putItems(Canvas& out, const Palette& palette, const Item* items, int count)
+{
+    Painting painting{out, palette};
+    paintAll(painting, items, count);
 }
 
 } // namespace artwork

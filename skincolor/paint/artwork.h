@@ -33,9 +33,9 @@
 #pragma once
 
 #include "paint/palette.h"
+#include "paint/pixel_writer.h"
 
 #include <cstddef>
-#include <ostream>
 
 namespace artwork {
 
@@ -140,12 +140,15 @@ constexpr Item frameSeam = Item(Shape::frameSeam, 1, back);
 constexpr Item textSeam(Ink inner) { return Item(Shape::textSeam, 1, inner, 0, back); }
 constexpr Item padByte = Item(Shape::padByte, 1, black);
 
-// Paints one item, or every item of a row, with the palette's colors.
-void putItem(std::ostream& out, const Palette& palette, const Item& item);
-void putItems(std::ostream& out, const Palette& palette, const Item* items, int count);
+// Paints one item, or every item of a row, with the palette's colors. Within
+// one call, an item that paints a whole piece from the palette (a bar, a
+// seam, a part) and comes again is copied from where it was painted first:
+// its blends are worked out once.
+void putItem(Canvas& out, const Palette& palette, const Item& item);
+void putItems(Canvas& out, const Palette& palette, const Item* items, int count);
 
 template <std::size_t n>
-void putItems(std::ostream& out, const Palette& palette, const Item (&row)[n])
+void putItems(Canvas& out, const Palette& palette, const Item (&row)[n])
 {
     putItems(out, palette, row, static_cast<int>(n));
 }

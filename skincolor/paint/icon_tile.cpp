@@ -3,7 +3,7 @@
 #include "paint/icon_tile_runs.h"
 #include "paint/palette.h"
 
-void paintIconTile(std::ostream& out, Rgb fore, Rgb back)
+void paintIconTile(Canvas& out, Rgb fore, Rgb back)
 {
     // The tile's fixed colors are the palette's roles of the same names.
     Palette palette = makePalette(fore, back);

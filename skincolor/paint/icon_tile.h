@@ -3,8 +3,7 @@
 #pragma once
 
 #include "paint/color.h"
-
-#include <ostream>
+#include "paint/pixel_writer.h"
 
 // Appends one tile: 29 rows of 32 pixels, 2,784 bytes, bottom row first.
-void paintIconTile(std::ostream& out, Rgb fore, Rgb back);
+void paintIconTile(Canvas& out, Rgb fore, Rgb back);

@@ -2,7 +2,7 @@
 
 #include "paint/message_window_rows.h"
 
-void paintMessageWindow(std::ostream& out, const Palette& palette)
+void paintMessageWindow(Canvas& out, const Palette& palette)
 {
     artwork::putItems(out, palette, messageWindow::pictureRows);
 }

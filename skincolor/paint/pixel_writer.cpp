@@ -1,6 +1,6 @@
 #include "paint/pixel_writer.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -10,55 +10,93 @@ unsigned char lowByte(int value)
     return static_cast<unsigned char>(static_cast<unsigned>(value) & 0xFFu);
 }
 
-int avoidTen(int channel)
-{
-    return channel == 10 ? 11 : channel;
-}
+// A run of a short piece is laid out in a block of this many bytes first,
+// whole copies of the piece, and the block then goes out as often as it
+// fits: a run of the message window's white panel is a few block copies.
+constexpr int blockBytes = 96;
 
-// The most bytes of side-by-side copies handed to the buffer in one put: a
-// run of the message window's white panel, or of a key color row, is one
-// or two puts.
-constexpr int blockBytes = 768;
+// The pixels of a run laid out at once: 8 pixels, 24 bytes, three words.
+constexpr int groupPixels = 8;
+constexpr int groupBytes = 3 * groupPixels;
 
 } // namespace
 
-// Copies of a short piece are laid side by side in a block first, so that
-// the buffer takes many at once; a single piece, or one longer than half a
-// block, goes as it is, once per copy. A buffer that takes less than a whole
-// put refused a byte: the stream is bad from there on.
-void putLongRun(std::ostream& out, const unsigned char* bytes, int count, int times)
+void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times)
 {
-    char block[blockBytes];
-    const char* piece = reinterpret_cast<const char*>(bytes);
-    int copiesPerPut = 1;
-    if (times > 1 && count <= blockBytes / 2) {
-        copiesPerPut = std::min(times, blockBytes / count);
-        const int wanted = copiesPerPut * count;
-        std::memcpy(block, bytes, static_cast<size_t>(count));
-        for (int filled = count; filled < wanted; filled *= 2) // doubling what is there
-            std::memcpy(block + filled, block, static_cast<size_t>(std::min(filled, wanted - filled)));
-        piece = block;
+    if (count <= 0 || times <= 0)
+        return;
+    const std::size_t room = static_cast<std::size_t>(out.end - out.at);
+    const std::size_t piece = static_cast<std::size_t>(count);
+    const std::size_t wanted = piece * static_cast<std::size_t>(times);
+    std::size_t left = wanted < room ? wanted : room;
+    unsigned char* to = out.at;
+    out.at += left;
+    if (times == 1 || piece > blockBytes / 2) {
+        for (; left >= piece; left -= piece, to += piece)
+            std::memcpy(to, bytes, piece);
+        std::memcpy(to, bytes, left);
+        return;
     }
-    std::streambuf* buffer = out.rdbuf();
-    for (int left = times; left > 0;) {
-        const int copies = std::min(left, copiesPerPut);
-        const std::streamsize size = static_cast<std::streamsize>(copies) * count;
-        if (buffer->sputn(piece, size) != size) {
-            out.setstate(std::ios::badbit);
-            return;
+    if (left <= blockBytes) { // a pixel or a few: no block
+        for (std::size_t i = 0; i < left; ++i)
+            to[i] = bytes[i % piece];
+        return;
+    }
+    unsigned char block[blockBytes];
+    const std::size_t blockSize = blockBytes / piece * piece;
+    for (std::size_t i = 0; i < blockSize; ++i)
+        block[i] = bytes[i % piece];
+    for (; left >= blockSize; left -= blockSize, to += blockSize)
+        std::memcpy(to, block, blockSize);
+    std::memcpy(to, block, left);
+}
+
+bool littleEndian()
+{
+    const std::uint16_t one = 1;
+    unsigned char first;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+// A run of a few pixels goes a pixel at a time; a longer one 8 pixels at a
+// time, as three 8-byte words of its pattern worked out in registers, the
+// last 8 ending where the run ends (they overlap the ones before with the
+// same bytes, both starting on a pixel).
+void putRawRun(Canvas& out, Rgb color, int n)
+{
+    const unsigned char blue = lowByte(color.blue), green = lowByte(color.green), red = lowByte(color.red);
+    if (n <= 0 || static_cast<std::size_t>(out.end - out.at) / 3 < static_cast<std::size_t>(n)) {
+        const unsigned char pixel[3] = {blue, green, red};
+        putRepeated(out, pixel, 3, n); // nothing, or a run cut at the end of the room
+        return;
+    }
+    unsigned char* to = out.at;
+    const std::size_t size = 3 * static_cast<std::size_t>(n);
+    out.at += size;
+    if (n < groupPixels || !littleEndian()) {
+        for (unsigned char* end = to + size; to != end; to += 3) {
+            to[0] = blue;
+            to[1] = green;
+            to[2] = red;
         }
-        left -= copies;
+        return;
     }
-}
-
-void putRawPixels(std::ostream& out, Rgb color, int n)
-{
-    const unsigned char pixel[3] = {lowByte(color.blue), lowByte(color.green), lowByte(color.red)};
-    putRepeated(out, pixel, 3, n);
-}
-
-void putPixels(std::ostream& out, Rgb color, int n)
-{
-    Rgb stored = {avoidTen(color.red), avoidTen(color.green), avoidTen(color.blue)};
-    putRawPixels(out, stored, n);
+    // Bytes 0 to 23 of the run, as a little-endian machine stores words.
+    const std::uint64_t v = blue | static_cast<std::uint64_t>(green) << 8 | static_cast<std::uint64_t>(red) << 16;
+    const std::uint64_t words[3] = {
+        v | v << 24 | v << 48,
+        v >> 16 | v << 8 | v << 32 | v << 56,
+        v >> 8 | v << 16 | v << 40,
+    };
+    unsigned char* last = to + size - groupBytes;
+    for (;; to += groupBytes) {
+        if (to > last)
+            to = last;
+        std::memcpy(to, &words[0], 8);
+        std::memcpy(to + 8, &words[1], 8);
+        std::memcpy(to + 16, &words[2], 8);
+        if (to == last)
+            return;
+    }
 }

@@ -2,57 +2,68 @@
 // bitmap, the composed icon bar's included, passes through putRepeated.
 //
 // Pixels are three bytes, blue, green, red; a channel outside 0..255 is stored
-// as its low 8 bits. Nothing is buffered here beyond one run: the stream's
-// own buffer carries the cost of the puts, and no image is ever held in
-// memory.
+// as its low 8 bits. The bytes go straight into the output's own buffer, a
+// run as its pattern repeated: nothing is put a byte at a time through a
+// stream, and nothing is written twice.
 #pragma once
 
 #include "paint/color.h"
 
-#include <ostream>
+#include <cstddef>
 
-// Runs longer than this many bytes go to the stream's buffer in blocks
-// (putLongRun); shorter ones, a pixel or two, byte by byte, which costs less
-// than a block put's call.
-constexpr int bytesPutOneByOne = 16;
+// Where painted bytes go: the room from `at` to `end` of a buffer the caller
+// owns; `at` advances past every byte written. A put that does not fit
+// stores what fits and fills the room: that put and every later one store
+// nothing more, so the bytes before them keep their offsets.
+struct Canvas {
+    unsigned char* at;
+    unsigned char* end;
+};
 
-// putRepeated's way with a longer run; call putRepeated.
-void putLongRun(std::ostream& out, const unsigned char* bytes, int count, int times);
-
-// The sink: `times` copies of the `count` bytes at `bytes` onto the stream's
-// buffer (nothing when either is 0 or less). A stream in a failed state
-// takes nothing; a byte the buffer cannot store marks the stream bad, so it
-// and every later put are dropped. The state is read once per call: nothing
-// but a refused put changes it, and that ends the call.
-inline void putRepeated(std::ostream& out, const unsigned char* bytes, int count, int times)
+inline Canvas canvasOver(unsigned char* bytes, std::size_t size)
 {
-    if (!out.good() || count <= 0 || times <= 0)
-        return;
-    if (count > bytesPutOneByOne / times) {
-        putLongRun(out, bytes, count, times);
-        return;
-    }
-    typedef std::ostream::traits_type Traits;
-    std::streambuf* buffer = out.rdbuf();
-    for (int copy = 0; copy < times; ++copy) {
-        for (int i = 0; i < count; ++i) {
-            if (Traits::eq_int_type(buffer->sputc(static_cast<char>(bytes[i])), Traits::eof())) {
-                out.setstate(std::ios::badbit);
-                return;
-            }
-        }
-    }
+    return Canvas{bytes, bytes + size};
 }
+
+// How many bytes a canvas has taken since `start`.
+inline std::size_t bytesSince(const Canvas& canvas, const unsigned char* start)
+{
+    return static_cast<std::size_t>(canvas.at - start);
+}
+
+// The sink: `times` copies of the `count` bytes at `bytes`, side by side
+// (nothing when either is 0 or less). `bytes` must not lie in the room the
+// copies go to.
+void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times);
 
 // One byte.
-inline void putByte(std::ostream& out, unsigned char byte)
+inline void putByte(Canvas& out, unsigned char byte)
 {
-    putRepeated(out, &byte, 1, 1);
+    if (out.at != out.end)
+        *out.at++ = byte;
 }
 
-// n pixels of color, channels unchanged (n <= 0 writes nothing).
-void putRawPixels(std::ostream& out, Rgb color, int n);
+// putRawPixels' way with a run of more than one pixel; call putRawPixels.
+void putRawRun(Canvas& out, Rgb color, int n);
+
+// n pixels of color, channels unchanged (n <= 0 writes nothing). A single
+// pixel, most of a picture's puts, is three stores.
+inline void putRawPixels(Canvas& out, Rgb color, int n)
+{
+    if (n == 1 && out.end - out.at >= 3) {
+        out.at[0] = static_cast<unsigned char>(static_cast<unsigned>(color.blue) & 0xFFu);
+        out.at[1] = static_cast<unsigned char>(static_cast<unsigned>(color.green) & 0xFFu);
+        out.at[2] = static_cast<unsigned char>(static_cast<unsigned>(color.red) & 0xFFu);
+        out.at += 3;
+        return;
+    }
+    putRawRun(out, color, n);
+}
 
 // n pixels of color, with a channel of exactly 10 written as 11 (the host
 // reads the byte 10 specially), so no derived color ever stores a 10.
-void putPixels(std::ostream& out, Rgb color, int n);
+inline void putPixels(Canvas& out, Rgb color, int n)
+{
+    const auto avoidTen = [](int channel) { return channel == 10 ? 11 : channel; };
+    putRawPixels(out, Rgb{avoidTen(color.red), avoidTen(color.green), avoidTen(color.blue)}, n);
+}

@@ -7,13 +7,13 @@
 // written; a few of the accumulated values differ from the nearest double to
 // the rounded decimal, and the painted bytes depend on that.
 
-void putRowBreak(std::ostream& out)
+void putRowBreak(Canvas& out)
 {
     putByte(out, 0);
     putRawPixels(out, fixedColor::keyColor, 10);
 }
 
-void putBevelRun(std::ostream& out, Rgb color, int n)
+void putBevelRun(Canvas& out, Rgb color, int n)
 {
     putPixels(out, lighten(color), 1);
     putPixels(out, color, n - 2);
@@ -24,7 +24,7 @@ namespace {
 
 // Right-hand frame of a row: black, bevel of four, black; then the row break
 // and the black pixel that opens the next row's left frame.
-void putRowEnd(std::ostream& out, Rgb color)
+void putRowEnd(Canvas& out, Rgb color)
 {
     putRawPixels(out, fixedColor::black, 1);
     putBevelRun(out, color, 4);
@@ -35,12 +35,12 @@ void putRowEnd(std::ostream& out, Rgb color)
 
 } // namespace
 
-void putFrameRowSeam(std::ostream& out, Rgb color)
+void putFrameRowSeam(Canvas& out, Rgb color)
 {
     putRowEnd(out, color);
 }
 
-void putTextRowSeam(std::ostream& out, Rgb inner, Rgb outer)
+void putTextRowSeam(Canvas& out, Rgb inner, Rgb outer)
 {
     putRowEnd(out, outer);
     putBevelRun(out, inner, 8);
@@ -49,7 +49,7 @@ void putTextRowSeam(std::ostream& out, Rgb inner, Rgb outer)
     putRawPixels(out, fixedColor::black, 1);
 }
 
-void putShadedBar(std::ostream& out, Rgb color)
+void putShadedBar(Canvas& out, Rgb color)
 {
     for (double x = 0.5; x < 0.98; x = x + 0.03571)
         putPixels(out, blend(color, fixedColor::black, x), 1);
@@ -60,7 +60,7 @@ void putShadedBar(std::ostream& out, Rgb color)
         putPixels(out, blend(fixedColor::black, color, y), 1);
 }
 
-void putPaleBar(std::ostream& out, Rgb color)
+void putPaleBar(Canvas& out, Rgb color)
 {
     for (int half = 0; half < 2; ++half) {
         putPixels(out, blend(fixedColor::white, color, 0.58), 1);
@@ -71,7 +71,7 @@ void putPaleBar(std::ostream& out, Rgb color)
     }
 }
 
-void putGrayRamps(std::ostream& out)
+void putGrayRamps(Canvas& out)
 {
     for (int half = 0; half < 2; ++half) {
         for (double v = 202; v > 172; v = v - 2) {
@@ -83,7 +83,7 @@ void putGrayRamps(std::ostream& out)
     }
 }
 
-void putGradient(std::ostream& out, Rgb from, Rgb to, double steps)
+void putGradient(Canvas& out, Rgb from, Rgb to, double steps)
 {
     if (!(steps >= 1)) {
         putPixels(out, from, 1);

@@ -5,31 +5,30 @@
 #pragma once
 
 #include "paint/color.h"
-
-#include <ostream>
+#include "paint/pixel_writer.h"
 
 // Pad byte 0 that ends a message window row, then the 10 key color pixels
 // that begin the next one.
-void putRowBreak(std::ostream& out);
+void putRowBreak(Canvas& out);
 
 // lighten(color), color x (n - 2), darken(color). n below 2 still writes the
 // two end pixels.
-void putBevelRun(std::ostream& out, Rgb color, int n);
+void putBevelRun(Canvas& out, Rgb color, int n);
 
 // End of a row with its right-hand frame, the row break, and the first black
 // pixel of the next row: 6 pixels, pad byte, 11 pixels (52 bytes).
-void putFrameRowSeam(std::ostream& out, Rgb color);
+void putFrameRowSeam(Canvas& out, Rgb color);
 
 // End of a row with its right-hand frame, the row break, and the next row's
 // left frame and white panel: 6 pixels, pad byte, 148 pixels (463 bytes).
-void putTextRowSeam(std::ostream& out, Rgb inner, Rgb outer);
+void putTextRowSeam(Canvas& out, Rgb inner, Rgb outer);
 
 // 31-pixel bars of the message window's right column.
-void putShadedBar(std::ostream& out, Rgb color);
-void putPaleBar(std::ostream& out, Rgb color);
-void putGrayRamps(std::ostream& out);
+void putShadedBar(Canvas& out, Rgb color);
+void putPaleBar(Canvas& out, Rgb color);
+void putGrayRamps(Canvas& out);
 
 // One pixel per step from `from` towards `to`, stopping before `to`: exactly
 // `steps` pixels for whole steps 1 to 99. Steps below 1 (and NaN) write the
 // single pixel `from`, as steps 1 does.
-void putGradient(std::ostream& out, Rgb from, Rgb to, double steps);
+void putGradient(Canvas& out, Rgb from, Rgb to, double steps);

@@ -1,7 +1,8 @@
 // Small helpers for tests that paint into memory.
 #pragma once
 
-#include <sstream>
+#include "paint/pixel_writer.h"
+
 #include <string>
 #include <vector>
 
@@ -43,10 +44,14 @@ inline std::vector<int> grayLevelsOf(const std::string& text)
     return levels;
 }
 
+// What `paint` puts on a canvas with room for more than any picture.
 template <typename Paint>
 std::string painted(Paint paint)
 {
-    std::ostringstream out;
-    paint(out);
-    return out.str();
+    std::string bytes(1 << 20, '\0');
+    unsigned char* start = reinterpret_cast<unsigned char*>(&bytes[0]);
+    Canvas canvas = canvasOver(start, bytes.size());
+    paint(canvas);
+    bytes.resize(bytesSince(canvas, start));
+    return bytes;
 }

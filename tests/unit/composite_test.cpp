@@ -1,5 +1,6 @@
 #include "driver/composite.h"
 #include "driver/icon_mask.h"
+#include "driver/skin_steps.h"
 
 #include "support/bytes.h"
 #include "support/composite_model.h"
@@ -46,19 +47,23 @@ std::string patternInput(unsigned char tag)
 const std::string backgroundBytes = patternInput(0xB6);
 const std::string iconBytes = patternInput(0x1C);
 
-std::string composeTable(std::istream& background, std::istream& icons)
-{
-    std::ostringstream out;
-    for (const MaskRun& run : iconMaskRuns)
-        compositeRun(out, background, icons, run.backgroundCount, run.iconCount);
-    return out.str();
-}
-
 std::string composeTable(const std::string& background, const std::string& icons)
 {
-    std::istringstream backgroundIn(background);
-    std::istringstream iconsIn(icons);
-    return composeTable(backgroundIn, iconsIn);
+    return makeIconBar(barInputOf(background), barInputOf(icons));
+}
+
+// As the dialog's driver reads its two inputs: as far as each can be read.
+std::string readBar(std::istream& in)
+{
+    std::string bytes(static_cast<size_t>(unitCount) * 3, '\0');
+    bytes.resize(takeBytes(in, &bytes[0], bytes.size()));
+    return bytes;
+}
+
+std::string composeTable(std::istream& background, std::istream& icons)
+{
+    const std::string backgroundRead = readBar(background);
+    return composeTable(backgroundRead, readBar(icons));
 }
 
 std::string unitAt(const std::string& bytes, int unit)
@@ -73,11 +78,6 @@ int firstDifferentUnit(const std::string& expected, const std::string& actual)
         if (unitAt(expected, u) != unitAt(actual, u))
             return u;
     return -1;
-}
-
-std::string restOf(std::istream& in)
-{
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(IconMask, CoversBothInputsExactly)
@@ -131,25 +131,26 @@ TEST(CompositeRun, IconUnitsLieInTheGlyphSquareOfEachTile)
 
 TEST(CompositeRun, CountsOfZeroOrLessSkipTheirLoop)
 {
-    struct Case { int backgroundCount, iconCount; std::string out; size_t consumed; };
+    struct Case { int backgroundCount, iconCount; std::string out; int covered; };
     const Case cases[] = {
-        {1, 2, "abcDEFGHI", 9},
-        {2, 0, "abcdef", 6},
-        {0, 2, "ABCDEF", 6},
-        {-1, 2, "ABCDEF", 6},
-        {2, -5, "abcdef", 6},
+        {1, 2, "abcDEFGHI", 3},
+        {2, 0, "abcdef", 2},
+        {0, 2, "ABCDEF", 2},
+        {-1, 2, "ABCDEF", 2},
+        {2, -5, "abcdef", 2},
         {0, 0, "", 0},
         {-2147483647 - 1, -1, "", 0},
     };
+    const std::string background = "abcdefghijkl";
+    const std::string icons = "ABCDEFGHIJKL";
     for (const Case& c : cases) {
-        std::istringstream background("abcdefghijkl");
-        std::istringstream icons("ABCDEFGHIJKL");
-        std::ostringstream out;
-        compositeRun(out, background, icons, c.backgroundCount, c.iconCount);
-        EXPECT_EQ(c.out, out.str()) << c.backgroundCount << ", " << c.iconCount;
+        int covered = -1;
+        const std::string out = painted([&](Canvas& o) {
+            covered = compositeRun(o, barInputOf(background), barInputOf(icons), 0, c.backgroundCount, c.iconCount);
+        });
+        EXPECT_EQ(c.out, out) << c.backgroundCount << ", " << c.iconCount;
         // Both inputs advance one unit per output unit, whichever side it took.
-        EXPECT_EQ(std::string("abcdefghijkl").substr(c.consumed), restOf(background));
-        EXPECT_EQ(std::string("ABCDEFGHIJKL").substr(c.consumed), restOf(icons));
+        EXPECT_EQ(c.covered, covered) << c.backgroundCount << ", " << c.iconCount;
     }
 }
 
@@ -157,12 +158,13 @@ TEST(CompositeRun, EachCallStartsFromAZeroUnit)
 {
     // The second call finds both inputs exhausted: its units are 0, 0, 0,
     // not the unit the first call wrote last.
-    std::istringstream background("abc");
-    std::istringstream icons("ABCDEF");
-    std::ostringstream out;
-    compositeRun(out, background, icons, 1, 1);
-    compositeRun(out, background, icons, 1, 1);
-    EXPECT_EQ((std::vector<int>{'a', 'b', 'c', 'D', 'E', 'F', 0, 0, 0, 0, 0, 0}), bytesOf(out.str()));
+    const std::string background = "abc";
+    const std::string icons = "ABCDEF";
+    const std::string out = painted([&](Canvas& o) {
+        const int next = compositeRun(o, barInputOf(background), barInputOf(icons), 0, 1, 1);
+        compositeRun(o, barInputOf(background), barInputOf(icons), next, 1, 1);
+    });
+    EXPECT_EQ((std::vector<int>{'a', 'b', 'c', 'D', 'E', 'F', 0, 0, 0, 0, 0, 0}), bytesOf(out));
 }
 
 TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)

@@ -16,7 +16,7 @@ const Pixel keyPixel = {255, 0, 255};
 
 std::string tileOf(Rgb fore, Rgb back)
 {
-    return painted([&](std::ostream& o) { paintIconTile(o, fore, back); });
+    return painted([&](Canvas& o) { paintIconTile(o, fore, back); });
 }
 
 // Row 0 is the bottom row, the first one in the stream.
@@ -42,7 +42,7 @@ TEST(IconTile, EveryTableRowPaintsThirtyTwoTriples)
 {
     const Palette palette = makePalette({128, 128, 128}, {78, 78, 78});
     for (int row = 0; row < iconTile::tileRows; ++row) {
-        std::string bytes = painted([&](std::ostream& o) { artwork::putItems(o, palette, iconTile::tileRuns[row]); });
+        std::string bytes = painted([&](Canvas& o) { artwork::putItems(o, palette, iconTile::tileRuns[row]); });
         EXPECT_EQ(static_cast<size_t>(rowBytes), bytes.size()) << "row " << row;
     }
 }
@@ -50,13 +50,13 @@ TEST(IconTile, EveryTableRowPaintsThirtyTwoTriples)
 TEST(IconTile, AppendsOneTileOfWholeRowsEndingInKeyColor)
 {
     for (const ColorPair& pair : anyPairs) {
-        std::ostringstream out;
-        out << "header";
-        paintIconTile(out, pair.fore, pair.back);
-        std::string written = out.str();
-        ASSERT_EQ(6u + tileBytes, written.size()) << pair.fore.red;
-        EXPECT_EQ("header", written.substr(0, 6));
-        std::string tile = written.substr(6);
+        const std::string written = painted([&](Canvas& o) {
+            putByte(o, 'h');
+            paintIconTile(o, pair.fore, pair.back);
+        });
+        ASSERT_EQ(1u + tileBytes, written.size()) << pair.fore.red;
+        EXPECT_EQ("h", written.substr(0, 1));
+        std::string tile = written.substr(1);
         for (int row = 0; row < 29; ++row)
             EXPECT_EQ(keyPixel, rowOf(tile, row)[31]) << "row " << row << ", fore red " << pair.fore.red;
     }

@@ -1,12 +1,9 @@
 #include "driver/generate_skin.h"
 #include "driver/make_skin.h"
-#include "driver/memory_streams.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 namespace {
 
@@ -58,23 +55,6 @@ TEST(MakeSkin, KeepsOnlyTheBytesItUses)
     const SkinTemplates kept = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
     EXPECT_EQ(static_cast<size_t>(messageHeaderCopy), kept.messageHead.size());
     EXPECT_EQ(static_cast<size_t>(iconStripSize), kept.icons.size());
-}
-
-// A buffer sized for fewer bytes than come grows and keeps them all; one
-// sized for more holds only what was put.
-TEST(MemoryOutput, HoldsExactlyWhatWasPut)
-{
-    for (size_t expected : {size_t(0), size_t(1), size_t(7), size_t(20000)}) {
-        std::string bytes;
-        {
-            MemoryOutput buffer(bytes, expected);
-            std::ostream out(&buffer);
-            for (int i = 0; i < 1000; ++i)
-                out << static_cast<char>('a' + i % 26) << "0123456789";
-        }
-        ASSERT_EQ(11000u, bytes.size()) << expected;
-        EXPECT_EQ("k0123456789", bytes.substr(11 * 10, 11)) << expected;
-    }
 }
 
 } // namespace

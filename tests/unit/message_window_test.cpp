@@ -27,7 +27,7 @@ const size_t copiedBytes = messageHeaderCopy;
 std::string paintedWindow(Rgb fore, Rgb back)
 {
     Palette palette = makePalette(fore, back);
-    return painted([&](std::ostream& o) { paintMessageWindow(o, palette); });
+    return painted([&](Canvas& o) { paintMessageWindow(o, palette); });
 }
 
 // Where pixel (row, x) of the file stands in the painted bytes; x 185 is the
@@ -115,7 +115,7 @@ TEST(MessageWindow, EveryRowHolds185PixelsWithWhatItsSeamsWrite)
     int rows = 0;
     int pixels = 20; // row 1's first pixels are the template's
     for (const artwork::Item& item : messageWindow::pictureRows) {
-        std::string bytes = painted([&](std::ostream& o) { artwork::putItem(o, palette, item); });
+        std::string bytes = painted([&](Canvas& o) { artwork::putItem(o, palette, item); });
         SeamWidths seam{};
         if (!isSeam(item.shape, seam)) {
             EXPECT_EQ(0u, bytes.size() % 3) << "row " << rows + 1;

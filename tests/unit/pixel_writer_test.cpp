@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <streambuf>
+#include <string>
 
 namespace {
 
@@ -13,7 +12,7 @@ using Bytes = std::vector<int>;
 
 TEST(PixelWriter, WritesBlueGreenRedPerPixel)
 {
-    EXPECT_EQ((Bytes{3, 2, 1, 3, 2, 1}), bytesOf(painted([](std::ostream& o) { putRawPixels(o, Rgb{1, 2, 3}, 2); })));
+    EXPECT_EQ((Bytes{3, 2, 1, 3, 2, 1}), bytesOf(painted([](Canvas& o) { putRawPixels(o, Rgb{1, 2, 3}, 2); })));
 }
 
 TEST(PixelWriter, TenBecomesElevenOnlyInPutPixels)
@@ -28,43 +27,25 @@ TEST(PixelWriter, TenBecomesElevenOnlyInPutPixels)
         {{11, 9, 0}, {0, 9, 11}, {0, 9, 11}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.pixels, bytesOf(painted([&](std::ostream& o) { putPixels(o, c.color, 1); })));
-        EXPECT_EQ(c.raw, bytesOf(painted([&](std::ostream& o) { putRawPixels(o, c.color, 1); })));
+        EXPECT_EQ(c.pixels, bytesOf(painted([&](Canvas& o) { putPixels(o, c.color, 1); })));
+        EXPECT_EQ(c.raw, bytesOf(painted([&](Canvas& o) { putRawPixels(o, c.color, 1); })));
     }
 }
 
 TEST(PixelWriter, CountsOfZeroOrLessWriteNothing)
 {
     for (int n : {0, -1, -2147483647 - 1}) {
-        EXPECT_EQ("", painted([&](std::ostream& o) { putPixels(o, Rgb{1, 2, 3}, n); }));
-        EXPECT_EQ("", painted([&](std::ostream& o) { putRawPixels(o, Rgb{1, 2, 3}, n); }));
+        EXPECT_EQ("", painted([&](Canvas& o) { putPixels(o, Rgb{1, 2, 3}, n); }));
+        EXPECT_EQ("", painted([&](Canvas& o) { putRawPixels(o, Rgb{1, 2, 3}, n); }));
     }
 }
-
-// A buffer that stores up to `room` bytes and then refuses each put until
-// it is given more room.
-class LimitedBuffer : public std::streambuf {
-public:
-    explicit LimitedBuffer(size_t room) : room_(room) {}
-    std::string stored;
-    size_t room_;
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (traits_type::eq_int_type(c, traits_type::eof()) || stored.size() >= room_)
-            return traits_type::eof();
-        stored += traits_type::to_char_type(c);
-        return c;
-    }
-};
 
 // Each way a painter puts bytes: seven bytes at a time, which go byte by
 // byte, and longer runs, which go in blocks (a piece repeated side by side,
 // a long piece alone, runs that take several blocks).
 struct Writer {
     const char* name;
-    void (*put)(std::ostream&);
+    void (*put)(Canvas&);
 };
 
 const unsigned char sevenBytes[] = {1, 2, 3, 4, 5, 6, 7};
@@ -78,47 +59,55 @@ const unsigned char* countingBytes()
 }
 
 const Writer writers[] = {
-    {"putByte", [](std::ostream& o) { for (unsigned char b : sevenBytes) putByte(o, b); }},
-    {"putRepeated", [](std::ostream& o) { putRepeated(o, sevenBytes, 7, 1); }},
-    {"putRepeated, a run", [](std::ostream& o) { putRepeated(o, sevenBytes, 1, 7); }},
-    {"putRawPixels", [](std::ostream& o) { putRawPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
-    {"putPixels", [](std::ostream& o) { putPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
-    {"putRawPixels, a long run", [](std::ostream& o) { putRawPixels(o, Rgb{3, 2, 1}, 600); }},
-    {"putRepeated, a long piece", [](std::ostream& o) { putRepeated(o, countingBytes(), 500, 3); }},
-    {"putRepeated, pieces in blocks", [](std::ostream& o) { putRepeated(o, countingBytes(), 100, 20); }},
+    {"putByte", [](Canvas& o) { for (unsigned char b : sevenBytes) putByte(o, b); }},
+    {"putRepeated", [](Canvas& o) { putRepeated(o, sevenBytes, 7, 1); }},
+    {"putRepeated, a run", [](Canvas& o) { putRepeated(o, sevenBytes, 1, 7); }},
+    {"putRawPixels", [](Canvas& o) { putRawPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
+    {"putPixels", [](Canvas& o) { putPixels(o, Rgb{3, 2, 1}, 2); putByte(o, 1); }},
+    {"putRawPixels, a long run", [](Canvas& o) { putRawPixels(o, Rgb{3, 2, 1}, 600); }},
+    {"putRepeated, a long piece", [](Canvas& o) { putRepeated(o, countingBytes(), 500, 3); }},
+    {"putRepeated, pieces in blocks", [](Canvas& o) { putRepeated(o, countingBytes(), 100, 20); }},
 };
 
-TEST(PixelWriter, AFailedStreamTakesNothing)
+// What a writer stores on a canvas with `room` bytes, after `before` bytes
+// of it were taken; the rest of the buffer must stay untouched.
+std::string storedIn(size_t room, const Writer& writer, size_t before = 0)
+{
+    std::string buffer(room + 64, '\x55');
+    unsigned char* start = reinterpret_cast<unsigned char*>(&buffer[0]);
+    Canvas canvas = canvasOver(start, room);
+    canvas.at += before;
+    writer.put(canvas);
+    EXPECT_EQ(std::string(64, '\x55'), buffer.substr(room)) << writer.name << ": a byte beyond the room";
+    return buffer.substr(before, bytesSince(canvas, start) - before);
+}
+
+TEST(PixelWriter, AFullCanvasTakesNothing)
 {
     for (const Writer& writer : writers) {
-        for (std::ios::iostate state : {std::ios::failbit, std::ios::badbit, std::ios::eofbit}) {
-            LimitedBuffer buffer(100);
-            std::ostream out(&buffer);
-            out.setstate(state);
-            writer.put(out);
-            EXPECT_EQ("", buffer.stored) << writer.name << " in state " << state;
-        }
+        EXPECT_EQ("", storedIn(0, writer)) << writer.name;
+        EXPECT_EQ("", storedIn(100, writer, 100)) << writer.name;
     }
 }
 
-// The refused byte is the fourth one, within a pixel and within a run, or
-// the last one, at the end of a run's last block; the stream stays bad after
-// it, so a buffer that has room again takes nothing from any writer.
-TEST(PixelWriter, ARefusedByteDropsEveryLaterPut)
+// The room ends after the third byte, within a pixel and within a run, or
+// one byte before the last, at the end of a run's last block: the put
+// stores what fits, and every later put, of any writer, stores nothing.
+TEST(PixelWriter, APutCutAtTheEndOfTheRoomStoresWhatFits)
 {
     for (const Writer& writer : writers) {
         const std::string whole = painted(writer.put);
         for (size_t room : {size_t(3), whole.size() - 1}) {
-            LimitedBuffer buffer(room);
-            std::ostream out(&buffer);
-            writer.put(out);
-            EXPECT_EQ(whole.substr(0, room), buffer.stored) << writer.name;
-            EXPECT_TRUE(out.bad()) << writer.name;
-
-            buffer.room_ = whole.size() * 10;
+            std::string buffer(room + 64, '\x55');
+            unsigned char* start = reinterpret_cast<unsigned char*>(&buffer[0]);
+            Canvas canvas = canvasOver(start, room);
+            writer.put(canvas);
+            EXPECT_EQ(whole.substr(0, room), buffer.substr(0, room)) << writer.name;
+            EXPECT_EQ(room, bytesSince(canvas, start)) << writer.name;
             for (const Writer& later : writers)
-                later.put(out);
-            EXPECT_EQ(room, buffer.stored.size()) << writer.name;
+                later.put(canvas);
+            EXPECT_EQ(room, bytesSince(canvas, start)) << writer.name;
+            EXPECT_EQ(std::string(64, '\x55'), buffer.substr(room)) << writer.name;
         }
     }
 }
@@ -126,19 +115,19 @@ TEST(PixelWriter, ARefusedByteDropsEveryLaterPut)
 TEST(PixelWriter, ARunRepeatsItsBytes)
 {
     const unsigned char pair[] = {9, 255};
-    EXPECT_EQ((Bytes{9, 255, 9, 255, 9, 255}), bytesOf(painted([&](std::ostream& o) { putRepeated(o, pair, 2, 3); })));
+    EXPECT_EQ((Bytes{9, 255, 9, 255, 9, 255}), bytesOf(painted([&](Canvas& o) { putRepeated(o, pair, 2, 3); })));
     // Runs that fill blocks, whole and in part, and pieces put alone.
     for (int count : {1, 2, 7, 384, 385, 500}) {
         for (int times : {1, 2, 3, 100, 1000}) {
             std::string expected;
             for (int copy = 0; copy < times; ++copy)
                 expected.append(reinterpret_cast<const char*>(countingBytes()), static_cast<size_t>(count));
-            EXPECT_EQ(expected, painted([&](std::ostream& o) { putRepeated(o, countingBytes(), count, times); }))
+            EXPECT_EQ(expected, painted([&](Canvas& o) { putRepeated(o, countingBytes(), count, times); }))
                 << count << " bytes " << times << " times";
         }
     }
     for (int times : {0, -1})
-        EXPECT_EQ("", painted([&](std::ostream& o) { putRepeated(o, pair, 2, times); }));
+        EXPECT_EQ("", painted([&](Canvas& o) { putRepeated(o, pair, 2, times); }));
 }
 
 } // namespace

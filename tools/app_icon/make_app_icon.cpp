@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,9 +82,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: make_app_icon OUT.ico\n";
         return 2;
     }
-    std::ostringstream painted;
+    std::string tile(static_cast<size_t>(tileWidth * tileHeight * 3), '\0');
+    Canvas painted = canvasOver(reinterpret_cast<unsigned char*>(&tile[0]), tile.size());
     paintIconTile(painted, Rgb{40, 110, 220}, Rgb{240, 170, 30});
-    const std::string tile = painted.str();
     const int sizes[] = {16, 32, 48};
     std::vector<std::string> images;
     for (int size : sizes)
