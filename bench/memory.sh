@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Peak resident size of skincolor-cli generating one skin from the sample
 # skin, against a C++ program that does nothing, built the same way, and
-# against floor_writer writing the same five files from memory.
+# against transaction_floor publishing the same five files from memory.
 # GNU time reports the peak resident set size (ru_maxrss) of each run; the
 # figure is the median of five runs. Valgrind's massif, where installed,
 # adds the heap's peak of the same run.
@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/native}
 cli=$build/skincolor/cli/skincolor-cli
 trivial=$build/bench/trivial_program
-floor=$build/bench/floor_writer
+floor=$build/bench/transaction_floor
 for program in "$cli" "$trivial" "$floor"; do
     [ -x "$program" ] || { echo "memory: build $program first" >&2; exit 1; }
 done
@@ -38,9 +38,9 @@ trivial_kib=$(peak_kib "$trivial")
 floor_kib=$(peak_kib "$floor" "$work/pack" "$work/floor")
 cli_kib=$(peak_kib "$cli" --skin "$work/skin" "${skin[@]}")
 echo "peak resident size, trivial program:         $trivial_kib KiB"
-echo "peak resident size, floor_writer, one skin:  $floor_kib KiB"
+echo "peak resident size, the floor, one skin:     $floor_kib KiB"
 echo "peak resident size, skincolor-cli, one skin: $cli_kib KiB"
-echo "over the trivial program: $((cli_kib - trivial_kib)) KiB (target: at most 1024)"
+echo "over the trivial program: $((cli_kib - trivial_kib)) KiB (target: at most 1536 KiB in all)"
 echo "over the floor: $((cli_kib - floor_kib)) KiB, $(ratio "$cli_kib" "$floor_kib") times"
 
 # massif follows the heap only through the shared C library's allocator: it

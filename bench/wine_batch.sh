@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A batch of 300 skins by skincolor-cli.exe under Wine, process start to
-# exit, against floor_writer.exe under Wine writing the same 1,500 files
-# from memory (the strip 300 times over, as the generator rewrites it for
+# exit, against transaction_floor.exe under Wine publishing the same 1,500
+# files from memory, a skin's five at a time with the command line's
+# guarantees (the strip 300 times over, as the generator rewrites it for
 # each skin). Under Wine every file operation goes through the Wine server,
 # so this shows what the command line's file operations per skin cost. The
 # two run by turns in one warm prefix of the Wine harness (which one goes
@@ -16,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/windows-i686}
 pairs=${2:-21}
 cli=$build/skincolor/cli/skincolor-cli.exe
-floor=$build/bench/floor_writer.exe
+floor=$build/bench/transaction_floor.exe
 for program in "$cli" "$floor"; do
     [ -f "$program" ] || { echo "wine_batch: build $program first" >&2; exit 1; }
 done
@@ -35,11 +36,11 @@ done >"$work/skins.txt"
 mapfile -t outputs < <(for i in $(seq "$skins"); do skin_outputs "$(printf 'Skin %03d' "$i")"; done)
 
 run_cli() { "$harness" exec "$cli" --batch "$(windows_path "$work/skins.txt")" --skin "$(windows_path "$1")"; }
-run_floor() { "$harness" exec "$floor" "$(windows_path "$work/pack")" "$(windows_path "$1")"; }
+run_floor() { "$harness" exec "$floor" "$(windows_path "$work/pack")" "$(windows_path "$1")" 5; }
 
 fresh_skin "$work/reference"
 run_cli "$work/reference" >/dev/null
 make_pack "$work/pack" "$work/reference" "${outputs[@]}"
 run_pairs "$work" "$pairs"
 
-echo "a batch of $skins skins under Wine (target: at most 1.2 times the floor), $(report "$work" "$pairs" skincolor-cli.exe floor_writer.exe)"
+echo "a batch of $skins skins under Wine (target: at most 1.05 times the floor), $(report "$work" "$pairs" skincolor-cli.exe transaction_floor.exe)"

@@ -1,0 +1,359 @@
+/* The floor of the whole-run benchmarks: the smallest program that publishes
+ * a set of files it already holds in memory with the guarantees a skin
+ * folder needs. A reader sees every file old or every file new; a run that
+ * is refused a step puts everything back as it was; a run killed at any step
+ * is settled by the next one: back to the old files when it was killed
+ * before its last file moved in, on to the new ones after.
+ *
+ *   transaction_floor PACK FOLDER      publish the files of PACK in FOLDER
+ *   transaction_floor --settle FOLDER  settle what a killed run left, only
+ *
+ * PACK holds the files, all read with one call before anything is written:
+ * a list of lines "SIZE NAME", an empty line, then the bytes of the files in
+ * the list's order; each file replaces NAME in FOLDER.
+ *
+ * How: each file is staged beside its place under a fixed hidden name
+ * (".floor-new-I"), then one write of the journal names what follows; each
+ * file that stands in a place is set aside by a rename (".floor-old-I"), and
+ * then each staged file moves in. A commit mark (the journal renamed) is
+ * made only when something was set aside, which is then removed; without it
+ * removing the journal commits. Nothing is flushed to the disk (no fsync)
+ * and nothing is linked twice: every step is a rename, a write or a removal
+ * of the floor's own hidden names.
+ *
+ * For its test, FLOOR_FAULT=fail:N refuses step N (the Nth file-system call
+ * that changes the folder, counted from 1) with an I/O error, as a full disk
+ * would, and FLOOR_FAULT=kill:N kills the program just before it. */
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+/* The same calls on Windows: binary files, no links to refuse, and a kill
+ * that ends the process where it stands. */
+#define O_NOFOLLOW 0
+#define O_CLOEXEC 0
+#define OPEN_FLAGS O_BINARY
+static int existsAt(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+static void killed(void)
+{
+    TerminateProcess(GetCurrentProcess(), 137);
+}
+#else
+#define OPEN_FLAGS 0
+static int existsAt(const char* path)
+{
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+static void killed(void)
+{
+    raise(SIGKILL);
+}
+#endif
+
+#define MAX_FILES 16
+#define PATH_ROOM 4096 /* a folder and a name */
+
+static const char journalName[] = ".floor-journal";
+static const char committedName[] = ".floor-committed";
+
+static const char* folder;
+static int faultStep;   /* 0: none */
+static int faultKills;  /* kill rather than refuse */
+static int stepsTaken;
+
+/* Counts one step; refuses it, or dies before it, where the test asks. */
+static int step(void)
+{
+    ++stepsTaken;
+    if (stepsTaken != faultStep)
+        return 0;
+    if (faultKills)
+        killed();
+    errno = EIO;
+    return -1;
+}
+
+static void pathOf(char* path, const char* name)
+{
+    if (snprintf(path, PATH_ROOM, "%s/%s", folder, name) >= PATH_ROOM) {
+        fprintf(stderr, "transaction_floor: %s/%s: path too long\n", folder, name);
+        exit(1);
+    }
+}
+
+static void hiddenPath(char* path, const char* kind, int i)
+{
+    char name[32];
+    snprintf(name, sizeof name, ".floor-%s-%d", kind, i);
+    pathOf(path, name);
+}
+
+static int exists(const char* path)
+{
+    return existsAt(path);
+}
+
+static int renameStep(const char* from, const char* to)
+{
+    return step() != 0 ? -1 : rename(from, to);
+}
+
+static int unlinkStep(const char* path)
+{
+    return step() != 0 ? -1 : unlink(path);
+}
+
+/* One file, its bytes in one write. */
+static int writeStep(const char* path, const char* bytes, size_t size)
+{
+    if (step() != 0)
+        return -1;
+    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | OPEN_FLAGS, 0644);
+    if (fd < 0)
+        return -1;
+    int failed = step() != 0;
+    if (!failed)
+        failed = write(fd, bytes, size) != (ssize_t)size;
+    if (step() != 0)
+        failed = 1;
+    if (close(fd) != 0)
+        failed = 1;
+    return failed ? -1 : 0;
+}
+
+/* The journal: "floor journal", then a line "I OLD NAME" per file, OLD 1
+ * when a file stood in the place, then "end". Anything else, a journal cut
+ * short included, was never followed: nothing was set aside yet. */
+struct Entry {
+    char name[256];
+    int hadOld;
+};
+
+enum { absent = -2 };
+
+/* 0 for a whole journal, `absent` when there is none, -1 otherwise. */
+static int readJournal(const char* path, struct Entry* entries, int* count)
+{
+    char text[MAX_FILES * 300 + 64];
+    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | OPEN_FLAGS);
+    if (fd < 0)
+        return errno == ENOENT ? absent : -1;
+    ssize_t got = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (got <= 0)
+        return -1;
+    text[got] = '\0';
+    if (strncmp(text, "floor journal\n", 14) != 0 || got < 18 || strcmp(text + got - 4, "end\n") != 0)
+        return -1;
+    *count = 0;
+    for (char* line = text + 14; strncmp(line, "end\n", 4) != 0 && *count < MAX_FILES;) {
+        struct Entry* e = &entries[*count];
+        int i, n = 0;
+        if (sscanf(line, "%d %d %255[^\n]%n", &i, &e->hadOld, e->name, &n) != 3 || i != *count || line[n] != '\n')
+            return -1;
+        ++*count;
+        line += n + 1;
+    }
+    return 0;
+}
+
+/* Back to the old files: each moved-in file goes (its place was empty) or
+ * its old file comes back over it, and what was staged goes. */
+static void undo(const struct Entry* entries, int count)
+{
+    char place[PATH_ROOM], old[PATH_ROOM], staged[PATH_ROOM];
+    for (int i = count - 1; i >= 0; --i) {
+        pathOf(place, entries[i].name);
+        hiddenPath(old, "old", i);
+        hiddenPath(staged, "new", i);
+        if (entries[i].hadOld) {
+            if (exists(old))
+                rename(old, place);
+        } else if (!exists(staged)) {
+            unlink(place); /* ours: moved in, as the staged file is gone */
+        }
+        unlink(staged);
+    }
+}
+
+/* What a run left: a commit mark finishes it, a whole journal undoes it,
+ * and staged files without a journal go. */
+static void settle(void)
+{
+    struct Entry entries[MAX_FILES];
+    int count = 0;
+    char journal[PATH_ROOM], committed[PATH_ROOM], path[PATH_ROOM];
+    pathOf(journal, journalName);
+    pathOf(committed, committedName);
+    if (readJournal(committed, entries, &count) == 0) { /* the mark is made from a whole journal */
+        for (int i = 0; i < count; ++i) {
+            hiddenPath(path, "old", i);
+            unlink(path);
+        }
+        unlink(committed);
+        return;
+    }
+    const int found = readJournal(journal, entries, &count);
+    if (found == 0) {
+        undo(entries, count);
+        unlink(journal);
+        return;
+    }
+    /* Staged in order: the first one missing ends what a run staged. */
+    for (int i = 0; i < MAX_FILES; ++i) {
+        hiddenPath(path, "new", i);
+        if (unlink(path) != 0 && errno == ENOENT)
+            break;
+    }
+    if (found != absent)
+        unlink(journal);
+}
+
+static int fail(const char* what, const char* name)
+{
+    fprintf(stderr, "transaction_floor: %s: %s\n", name, what);
+    return 1;
+}
+
+/* One transaction: the `count` files given, all old or all new. */
+static int publish(struct Entry* entries, const char* const* bytes, const size_t* sizes, int count)
+{
+    char place[PATH_ROOM], staged[PATH_ROOM], old[PATH_ROOM], journal[PATH_ROOM], committed[PATH_ROOM];
+    pathOf(journal, journalName);
+    pathOf(committed, committedName);
+
+    /* Staged beside their places. */
+    for (int i = 0; i < count; ++i) {
+        hiddenPath(staged, "new", i);
+        if (writeStep(staged, bytes[i], sizes[i]) != 0) {
+            settle();
+            return fail("cannot be staged", entries[i].name);
+        }
+    }
+
+    /* The journal, in one write. */
+    char text[MAX_FILES * 300 + 64];
+    int length = snprintf(text, sizeof text, "floor journal\n");
+    int setAside = 0;
+    for (int i = 0; i < count; ++i) {
+        pathOf(place, entries[i].name);
+        entries[i].hadOld = exists(place);
+        setAside |= entries[i].hadOld;
+        length += snprintf(text + length, sizeof text - (size_t)length, "%d %d %s\n", i, entries[i].hadOld,
+                           entries[i].name);
+    }
+    length += snprintf(text + length, sizeof text - (size_t)length, "end\n");
+    if (writeStep(journal, text, (size_t)length) != 0) {
+        settle();
+        return fail("cannot be written", journal);
+    }
+
+    /* The old files set aside, then the new ones moved in. */
+    for (int i = 0; i < count; ++i) {
+        pathOf(place, entries[i].name);
+        hiddenPath(old, "old", i);
+        if (entries[i].hadOld && renameStep(place, old) != 0) {
+            settle();
+            return fail("cannot be set aside", entries[i].name);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        pathOf(place, entries[i].name);
+        hiddenPath(staged, "new", i);
+        if (renameStep(staged, place) != 0) {
+            settle();
+            return fail("cannot be moved in", entries[i].name);
+        }
+    }
+
+    /* Committed: the mark, then the old files go; or the journal goes. */
+    if (!setAside) {
+        if (unlinkStep(journal) != 0) {
+            settle();
+            return fail("cannot be removed", journal);
+        }
+        return 0;
+    }
+    if (renameStep(journal, committed) != 0) {
+        settle();
+        return fail("cannot be marked committed", journal);
+    }
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        hiddenPath(old, "old", i);
+        if (entries[i].hadOld && unlinkStep(old) != 0)
+            failed = 1;
+    }
+    if (!failed && unlinkStep(committed) != 0)
+        failed = 1;
+    /* Published; what a refused removal left, the next run removes. */
+    return failed ? fail("left old files to remove", folder) : 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: transaction_floor PACK FOLDER [GROUP] | --settle FOLDER\n");
+        return 2;
+    }
+    folder = argv[2];
+    const char* fault = getenv("FLOOR_FAULT");
+    if (fault && sscanf(fault, "fail:%d", &faultStep) != 1)
+        faultKills = sscanf(fault, "kill:%d", &faultStep) == 1;
+    settle();
+    if (strcmp(argv[1], "--settle") == 0)
+        return 0;
+
+    int in = open(argv[1], O_RDONLY | O_CLOEXEC | OPEN_FLAGS);
+    struct stat st;
+    if (in < 0 || fstat(in, &st) != 0 || st.st_size <= 0)
+        return fail("cannot be read", argv[1]);
+    char* pack = malloc((size_t)st.st_size + 1);
+    if (!pack || read(in, pack, (size_t)st.st_size) != st.st_size)
+        return fail("cannot be read", argv[1]);
+    close(in);
+    pack[st.st_size] = '\0';
+    char* listEnd = strstr(pack, "\n\n");
+    if (!listEnd)
+        return fail("has no empty line after its list of files", argv[1]);
+
+    const int group = argc == 4 ? atoi(argv[3]) : MAX_FILES;
+    if (group < 1 || group > MAX_FILES)
+        return fail("is not a group size from 1 to 16", argv[3]);
+    struct Entry entries[MAX_FILES];
+    const char* bytes[MAX_FILES];
+    size_t sizes[MAX_FILES];
+    int count = 0;
+    const char* at = listEnd + 2;
+    const char* packEnd = pack + st.st_size;
+    for (char* line = pack; line <= listEnd;) {
+        char* lineEnd = strchr(line, '\n');
+        char* name = NULL;
+        *lineEnd = '\0';
+        sizes[count] = strtoul(line, &name, 10);
+        if (*name != ' ' || strlen(name + 1) >= sizeof entries[0].name || (size_t)(packEnd - at) < sizes[count])
+            return fail("lists a file it does not hold", argv[1]);
+        strcpy(entries[count].name, name + 1);
+        bytes[count] = at;
+        at += sizes[count];
+        line = lineEnd + 1;
+        if (++count == group || line > listEnd) {
+            if (publish(entries, bytes, sizes, count) != 0)
+                return 1;
+            count = 0;
+        }
+    }
+    free(pack);
+    return 0;
+}
+

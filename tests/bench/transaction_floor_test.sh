@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The benchmarks' transaction floor keeps its guarantees: refused (an I/O
+# error) or killed at each of its steps, on a first run into an empty folder
+# and on a rerun over an earlier skin, the folder always ends with every
+# file old or every file new, old when the step came before the commit and
+# new after, and without a hidden file once it is settled (at once after a
+# refusal before the commit, by the next start after a kill). A run with no
+# fault takes exactly the steps counted here, and a later run completes.
+#
+#   transaction_floor_test.sh FLOOR WORK
+set -u
+FLOOR=$1 WORK=$2
+rm -rf "$WORK"
+mkdir -p "$WORK"
+names=(message-window-Ocean.bmp icons-Ocean.bmp required-background.bmp Ocean.xml Ocean.bat)
+failures=0
+problem() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# pack NAME TAG: the five files, each its name and the tag, as PACK.
+pack() {
+    mkdir -p "$WORK/files-$2"
+    local n
+    for n in "${names[@]}"; do printf '%s %s\n' "$2" "$n" >"$WORK/files-$2/$n"; done
+    (cd "$WORK/files-$2" && stat -c '%s %n' -- "${names[@]}" && echo && cat -- "${names[@]}") >"$1"
+}
+pack "$WORK/old.pack" old
+pack "$WORK/new.pack" new
+
+# What the folder holds: old, new, absent (none of the five), or mixed.
+state() {
+    local folder=$1 n old=0 new=0 absent=0
+    for n in "${names[@]}"; do
+        if [ ! -e "$folder/$n" ]; then absent=$((absent + 1))
+        elif cmp -s "$folder/$n" "$WORK/files-old/$n"; then old=$((old + 1))
+        elif cmp -s "$folder/$n" "$WORK/files-new/$n"; then new=$((new + 1))
+        fi
+    done
+    case "$old $new $absent" in
+    "5 0 0") echo old ;; "0 5 0") echo new ;; "0 0 5") echo absent ;; *) echo "mixed ($old old, $new new, $absent absent)" ;;
+    esac
+}
+hidden() { find "$1" -mindepth 1 -name '.*' | sed 's|.*/||' | tr '\n' ' '; }
+
+fresh() { # MODE FOLDER
+    rm -rf "$2"
+    mkdir -p "$2"
+    [ "$1" = rerun ] && "$FLOOR" "$WORK/old.pack" "$2"
+    return 0
+}
+
+for mode in first rerun; do
+    if [ $mode = first ]; then before=absent steps=24 commit=24; else before=old steps=35 commit=29; fi
+    folder=$WORK/case
+    # The step count: the last step can be refused, one more cannot.
+    fresh $mode "$folder"
+    FLOOR_FAULT=fail:$steps "$FLOOR" "$WORK/new.pack" "$folder" 2>/dev/null && problem "$mode: step $steps was not taken"
+    fresh $mode "$folder"
+    FLOOR_FAULT=fail:$((steps + 1)) "$FLOOR" "$WORK/new.pack" "$folder" || problem "$mode: more than $steps steps"
+    [ "$(state "$folder")" = new ] || problem "$mode: a run without a fault gives $(state "$folder")"
+    [ -z "$(hidden "$folder")" ] || problem "$mode: a run without a fault leaves $(hidden "$folder")"
+
+    for n in $(seq "$steps"); do
+        want=$before
+        [ "$n" -gt "$commit" ] && want=new
+        for kind in fail kill; do
+            fresh $mode "$folder"
+            # In a subshell, which reports the kill to nowhere.
+            (FLOOR_FAULT=$kind:$n "$FLOOR" "$WORK/new.pack" "$folder"; exit $?) 2>/dev/null
+            rc=$?
+            [ $rc -ne 0 ] || problem "$mode, $kind at step $n: the run succeeded"
+            if [ $kind = kill ]; then
+                [ $rc -eq 137 ] || problem "$mode, kill at step $n: exit code $rc"
+                "$FLOOR" --settle "$folder" || problem "$mode, kill at step $n: settling failed"
+            elif [ "$n" -le "$commit" ]; then
+                # A refusal before the commit is undone at once.
+                [ -z "$(hidden "$folder")" ] || problem "$mode, fail at step $n: left $(hidden "$folder")"
+            fi
+            got=$(state "$folder")
+            [ "$got" = "$want" ] || problem "$mode, $kind at step $n: the folder holds $got, not $want"
+            "$FLOOR" --settle "$folder" || problem "$mode, $kind at step $n: settling failed"
+            [ "$(state "$folder")" = "$want" ] || problem "$mode, $kind at step $n: settling changed the files"
+            [ -z "$(hidden "$folder")" ] || problem "$mode, $kind at step $n: settled, left $(hidden "$folder")"
+            "$FLOOR" "$WORK/new.pack" "$folder" || problem "$mode, $kind at step $n: the next run failed"
+            [ "$(state "$folder")" = new ] || problem "$mode, $kind at step $n: the next run gives $(state "$folder")"
+        done
+    done
+done
+rm -rf "$WORK"
+[ $failures -eq 0 ] && echo "transaction floor: every refused or killed step settles"
+[ $failures -eq 0 ]
