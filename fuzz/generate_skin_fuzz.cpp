@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const size_t longestName = 255; // one name in a Linux folder
+const size_t longestTemplate = 140000; // twice the message window's template
 const char unrelatedName[] = "other.bmp";
 const char unrelatedBytes[] = "not a skin file";
 
@@ -82,14 +83,19 @@ std::set<std::string> namesIn(const fs::path& folder)
 }
 
 // A template of the given length: its first bytes from the input, the rest a
-// fixed pattern.
+// fixed pattern, made once (a loop over each byte would have its every
+// comparison traced, at each run).
 std::string templateBytes(InputBytes& in, size_t length, size_t fromInput)
 {
+    static const std::string pattern = [] {
+        std::string bytes(longestTemplate, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>((i * 7u + 31u) % 251u);
+        return bytes;
+    }();
     std::string bytes = in.take(fromInput < length ? fromInput : length);
-    size_t i = bytes.size();
-    bytes.resize(length);
-    for (; i < length; ++i)
-        bytes[i] = static_cast<char>((i * 7u + 31u) % 251u);
+    const size_t taken = bytes.size();
+    bytes.append(pattern, taken, length - taken);
     return bytes;
 }
 
@@ -122,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = in.byte();
     const bool hasMessageBase = flags & 1, hasIcons = flags & 2, earlierOutputs = flags & 4,
                channelsAsText = flags & 8;
-    const size_t messageBaseLength = (in.word() % 140000u);
-    const size_t iconsLength = (in.word() % 45000u);
+    const size_t messageBaseLength = in.word() % longestTemplate;
+    const size_t iconsLength = in.word() % 45000u;
     int channels[6];
     for (int& c : channels)
         c = channel(in, channelsAsText);

@@ -267,9 +267,12 @@ FileError readStart(const std::string& path, std::size_t most, std::string& byte
     }
     size = static_cast<std::uintmax_t>(facts.st_size);
     bytes.resize(most);
+    // What the size says is there: one read, no second one to find the end
+    // (a size of 0 may be a file that does not know its size).
+    const std::size_t wanted = size > 0 && size < most ? static_cast<std::size_t>(size) : most;
     std::size_t got = 0;
-    while (got < most) {
-        const ssize_t n = ::read(fd, &bytes[got], most - got);
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, &bytes[got], wanted - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

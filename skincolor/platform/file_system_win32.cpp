@@ -217,10 +217,12 @@ FileError readStart(const std::string& path, std::size_t most, std::string& byte
     }
     size = static_cast<std::uintmax_t>(length.QuadPart);
     bytes.resize(most);
+    // What the size says is there: one read, no second one to find the end.
+    const std::size_t whole = size > 0 && size < most ? static_cast<std::size_t>(size) : most;
     std::size_t got = 0;
-    while (got < most) {
+    while (got < whole) {
         DWORD n = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(most - got, 1u << 20));
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(whole - got, 1u << 20));
         if (!ReadFile(file, &bytes[got], wanted, &n, nullptr)) {
             const DWORD code = GetLastError();
             CloseHandle(file);
