@@ -21,6 +21,8 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -60,12 +62,26 @@ const Scratch& scratch()
     return folders;
 }
 
+// The whole file, in as few calls as can be: a run reads back up to eight.
 std::string readAll(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
-    in.seekg(0);
-    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat facts;
+    if (fd < 0)
+        return bytes;
+    if (::fstat(fd, &facts) == 0) {
+        bytes.resize(static_cast<size_t>(facts.st_size));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -121,8 +137,10 @@ std::string headerRegion(const std::string& templ, size_t count)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Scratch& s = scratch();
-    for (const auto& entry : fs::directory_iterator(s.skin))
-        fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(s.skin)) {
+        if (::unlink(entry.path().c_str()) != 0) // each a file, as a run leaves it
+            fs::remove_all(entry.path());
+    }
 
     InputBytes in{data, size};
     const uint8_t flags = in.byte();
