@@ -5,12 +5,14 @@
  * is settled by the next one: back to the old files when it was killed
  * before its last file moved in, on to the new ones after.
  *
- *   transaction_floor PACK FOLDER      publish the files of PACK in FOLDER
+ *   transaction_floor PACK FOLDER [GROUP]  publish the files of PACK in FOLDER
  *   transaction_floor --settle FOLDER  settle what a killed run left, only
  *
- * PACK holds the files, all read with one call before anything is written:
- * a list of lines "SIZE NAME", an empty line, then the bytes of the files in
- * the list's order; each file replaces NAME in FOLDER.
+ * PACK holds the files, mapped into memory before anything is written: a
+ * list of lines "SIZE NAME", an empty line, then the bytes of the files in
+ * the list's order; each file replaces NAME in FOLDER. With GROUP, the files
+ * are published GROUP at a time, each group a transaction of its own (a
+ * batch of skins, five files each).
  *
  * How: each file is staged beside its place under a fixed hidden name
  * (".floor-new-I"), then one write of the journal names what follows; each
@@ -32,13 +34,59 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+/* The calls of each system, straight to it: on Windows the C runtime's
+ * POSIX names would add their own work to every call. */
 #ifdef _WIN32
 #include <windows.h>
-/* The same calls on Windows: binary files, no links to refuse, and a kill
- * that ends the process where it stands. */
-#define O_NOFOLLOW 0
-#define O_CLOEXEC 0
-#define OPEN_FLAGS O_BINARY
+typedef HANDLE File;
+#define NO_FILE INVALID_HANDLE_VALUE
+static File createFile(const char* path)
+{
+    return CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+}
+static File openFile(const char* path)
+{
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+}
+static int writeBytes(File file, const char* bytes, size_t size)
+{
+    DWORD written = 0;
+    return WriteFile(file, bytes, (DWORD)size, &written, NULL) && written == size ? 0 : -1;
+}
+static long readBytes(File file, char* bytes, size_t size)
+{
+    DWORD got = 0;
+    return ReadFile(file, bytes, (DWORD)size, &got, NULL) ? (long)got : -1;
+}
+static int closeFile(File file)
+{
+    return CloseHandle(file) ? 0 : -1;
+}
+static long long sizeOf(File file)
+{
+    LARGE_INTEGER size;
+    return GetFileSizeEx(file, &size) ? size.QuadPart : -1;
+}
+/* The file's bytes in memory, paged in as they are read, never copied. */
+static char* mapFile(File file, size_t size)
+{
+    (void)size;
+    HANDLE mapping = CreateFileMappingA(file, NULL, PAGE_WRITECOPY, 0, 0, NULL);
+    return mapping ? (char*)MapViewOfFile(mapping, FILE_MAP_COPY, 0, 0, 0) : NULL;
+}
+static int moveFile(const char* from, const char* to)
+{
+    return MoveFileExA(from, to, 0) ? 0 : -1; /* the place is free: never a replacing move */
+}
+static int removeFile(const char* path)
+{
+    return DeleteFileA(path) ? 0 : -1;
+}
+static int wasMissing(void)
+{
+    const DWORD code = GetLastError();
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
 static int existsAt(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -48,7 +96,51 @@ static void killed(void)
     TerminateProcess(GetCurrentProcess(), 137);
 }
 #else
-#define OPEN_FLAGS 0
+#include <sys/mman.h>
+typedef int File;
+#define NO_FILE (-1)
+static File createFile(const char* path)
+{
+    return open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+static File openFile(const char* path)
+{
+    return open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+static int writeBytes(File file, const char* bytes, size_t size)
+{
+    return write(file, bytes, size) == (ssize_t)size ? 0 : -1;
+}
+static long readBytes(File file, char* bytes, size_t size)
+{
+    return (long)read(file, bytes, size);
+}
+static int closeFile(File file)
+{
+    return close(file);
+}
+static long long sizeOf(File file)
+{
+    struct stat st;
+    return fstat(file, &st) == 0 ? (long long)st.st_size : -1;
+}
+static char* mapFile(File file, size_t size)
+{
+    void* bytes = mmap(NULL, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, file, 0);
+    return bytes == MAP_FAILED ? NULL : bytes;
+}
+static int moveFile(const char* from, const char* to)
+{
+    return rename(from, to);
+}
+static int removeFile(const char* path)
+{
+    return unlink(path);
+}
+static int wasMissing(void)
+{
+    return errno == ENOENT;
+}
 static int existsAt(const char* path)
 {
     struct stat st;
@@ -105,12 +197,12 @@ static int exists(const char* path)
 
 static int renameStep(const char* from, const char* to)
 {
-    return step() != 0 ? -1 : rename(from, to);
+    return step() != 0 ? -1 : moveFile(from, to);
 }
 
 static int unlinkStep(const char* path)
 {
-    return step() != 0 ? -1 : unlink(path);
+    return step() != 0 ? -1 : removeFile(path);
 }
 
 /* One file, its bytes in one write. */
@@ -118,15 +210,15 @@ static int writeStep(const char* path, const char* bytes, size_t size)
 {
     if (step() != 0)
         return -1;
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | OPEN_FLAGS, 0644);
-    if (fd < 0)
+    File file = createFile(path);
+    if (file == NO_FILE)
         return -1;
     int failed = step() != 0;
     if (!failed)
-        failed = write(fd, bytes, size) != (ssize_t)size;
+        failed = writeBytes(file, bytes, size) != 0;
     if (step() != 0)
         failed = 1;
-    if (close(fd) != 0)
+    if (closeFile(file) != 0)
         failed = 1;
     return failed ? -1 : 0;
 }
@@ -145,11 +237,11 @@ enum { absent = -2 };
 static int readJournal(const char* path, struct Entry* entries, int* count)
 {
     char text[MAX_FILES * 300 + 64];
-    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | OPEN_FLAGS);
-    if (fd < 0)
-        return errno == ENOENT ? absent : -1;
-    ssize_t got = read(fd, text, sizeof text - 1);
-    close(fd);
+    File file = openFile(path);
+    if (file == NO_FILE)
+        return wasMissing() ? absent : -1;
+    long got = readBytes(file, text, sizeof text - 1);
+    closeFile(file);
     if (got <= 0)
         return -1;
     text[got] = '\0';
@@ -178,11 +270,11 @@ static void undo(const struct Entry* entries, int count)
         hiddenPath(staged, "new", i);
         if (entries[i].hadOld) {
             if (exists(old))
-                rename(old, place);
+                moveFile(old, place);
         } else if (!exists(staged)) {
-            unlink(place); /* ours: moved in, as the staged file is gone */
+            removeFile(place); /* ours: moved in, as the staged file is gone */
         }
-        unlink(staged);
+        removeFile(staged);
     }
 }
 
@@ -198,25 +290,25 @@ static void settle(void)
     if (readJournal(committed, entries, &count) == 0) { /* the mark is made from a whole journal */
         for (int i = 0; i < count; ++i) {
             hiddenPath(path, "old", i);
-            unlink(path);
+            removeFile(path);
         }
-        unlink(committed);
+        removeFile(committed);
         return;
     }
     const int found = readJournal(journal, entries, &count);
     if (found == 0) {
         undo(entries, count);
-        unlink(journal);
+        removeFile(journal);
         return;
     }
     /* Staged in order: the first one missing ends what a run staged. */
     for (int i = 0; i < MAX_FILES; ++i) {
         hiddenPath(path, "new", i);
-        if (unlink(path) != 0 && errno == ENOENT)
+        if (removeFile(path) != 0 && wasMissing())
             break;
     }
     if (found != absent)
-        unlink(journal);
+        removeFile(journal);
 }
 
 static int fail(const char* what, const char* name)
@@ -314,17 +406,20 @@ int main(int argc, char** argv)
     if (strcmp(argv[1], "--settle") == 0)
         return 0;
 
-    int in = open(argv[1], O_RDONLY | O_CLOEXEC | OPEN_FLAGS);
-    struct stat st;
-    if (in < 0 || fstat(in, &st) != 0 || st.st_size <= 0)
+    File in = openFile(argv[1]);
+    const long long packSize = in == NO_FILE ? -1 : sizeOf(in);
+    if (packSize <= 0)
         return fail("cannot be read", argv[1]);
-    char* pack = malloc((size_t)st.st_size + 1);
-    if (!pack || read(in, pack, (size_t)st.st_size) != st.st_size)
+    /* Mapped, as the command line holds only the skin it makes: a batch's
+     * pack is 300 skins. */
+    char* pack = mapFile(in, (size_t)packSize);
+    if (!pack)
         return fail("cannot be read", argv[1]);
-    close(in);
-    pack[st.st_size] = '\0';
-    char* listEnd = strstr(pack, "\n\n");
-    if (!listEnd)
+    const char* packEnd = pack + packSize;
+    char* listEnd = pack;
+    while (listEnd + 1 < packEnd && !(listEnd[0] == '\n' && listEnd[1] == '\n'))
+        ++listEnd;
+    if (listEnd + 1 >= packEnd)
         return fail("has no empty line after its list of files", argv[1]);
 
     const int group = argc == 4 ? atoi(argv[3]) : MAX_FILES;
@@ -335,7 +430,6 @@ int main(int argc, char** argv)
     size_t sizes[MAX_FILES];
     int count = 0;
     const char* at = listEnd + 2;
-    const char* packEnd = pack + st.st_size;
     for (char* line = pack; line <= listEnd;) {
         char* lineEnd = strchr(line, '\n');
         char* name = NULL;
@@ -353,7 +447,7 @@ int main(int argc, char** argv)
             count = 0;
         }
     }
-    free(pack);
+    closeFile(in);
     return 0;
 }
 
