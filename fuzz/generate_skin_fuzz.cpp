@@ -10,10 +10,10 @@
 //   - nothing appears anywhere else: not in the folder's parent, not in a
 //     sibling folder, not in the process's working directory.
 #include "fuzz/fuzz_support.h"
+#include "fuzz/skin_inputs.h"
 #include "driver/generate_skin.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
-#include "ui/read_channel.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const size_t longestName = 255; // one name in a Linux folder
-const size_t longestTemplate = 140000; // twice the message window's template
 const char unrelatedName[] = "other.bmp";
 const char unrelatedBytes[] = "not a skin file";
 
@@ -96,40 +95,6 @@ std::set<std::string> namesIn(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-// A template of the given length: its first bytes from the input, the rest a
-// fixed pattern, made once (a loop over each byte would have its every
-// comparison traced, at each run).
-std::string templateBytes(InputBytes& in, size_t length, size_t fromInput)
-{
-    static const std::string pattern = [] {
-        std::string bytes(longestTemplate, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = static_cast<char>((i * 7u + 31u) % 251u);
-        return bytes;
-    }();
-    std::string bytes = in.take(fromInput < length ? fromInput : length);
-    const size_t taken = bytes.size();
-    bytes.append(pattern, taken, length - taken);
-    return bytes;
-}
-
-int channel(InputBytes& in, bool asText)
-{
-    if (!asText)
-        return static_cast<int>(in.word());
-    const std::string text = in.take(in.byte() % 64);
-    return readChannel(text.c_str());
-}
-
-// The header region of an output: the template's first bytes, zeros where
-// the template has none.
-std::string headerRegion(const std::string& templ, size_t count)
-{
-    std::string region = templ.substr(0, count);
-    region.resize(count, '\0');
-    return region;
 }
 
 } // namespace

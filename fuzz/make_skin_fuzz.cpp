@@ -13,52 +13,16 @@
 // fuzz_generate_skin runs the dialog's file driver on files; this target
 // runs the same painting without a file, many times faster.
 #include "fuzz/fuzz_support.h"
+#include "fuzz/skin_inputs.h"
 #include "driver/composite.h"
 #include "driver/icon_mask.h"
 #include "driver/make_skin.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
-#include "ui/read_channel.h"
 
 #include <string>
 
 namespace {
-
-// Longer than the icons template's 20,118 bytes, and than what the message
-// window uses of its own.
-const size_t longestTemplate = 45000;
-
-// A template of the given length: its first bytes from the input, the rest a
-// fixed pattern, made once (a loop over each byte would have its every
-// comparison traced, at each run).
-std::string templateBytes(InputBytes& in, size_t length, size_t fromInput)
-{
-    static const std::string pattern = [] {
-        std::string bytes(longestTemplate, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = static_cast<char>((i * 7u + 31u) % 251u);
-        return bytes;
-    }();
-    std::string bytes = in.take(fromInput < length ? fromInput : length);
-    const size_t taken = bytes.size();
-    bytes.append(pattern, taken, length - taken);
-    return bytes;
-}
-
-int channel(InputBytes& in, bool asText)
-{
-    if (!asText)
-        return static_cast<int>(in.word());
-    const std::string text = in.take(in.byte() % 64);
-    return readChannel(text.c_str());
-}
-
-std::string headerRegion(const std::string& templ, size_t count)
-{
-    std::string region = templ.substr(0, count);
-    region.resize(count, '\0');
-    return region;
-}
 
 // The icon bar as the mask's runs make it, each in turn.
 std::string composedRunByRun(const std::string& strip, const std::string& icons)
@@ -86,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = in.byte();
     const bool channelsAsText = flags & 1, smallChannels = flags & 2;
     const size_t messageBaseLength = in.word() % 1400u;
-    const size_t iconsLength = in.word() % longestTemplate;
+    const size_t iconsLength = in.word() % 45000u;
     Rgb colors[2];
     for (Rgb& color : colors) {
         for (int* c : {&color.red, &color.green, &color.blue}) {
