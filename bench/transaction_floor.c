@@ -6,7 +6,7 @@
  * before its last file moved in, on to the new ones after.
  *
  *   transaction_floor PACK FOLDER [GROUP]  publish the files of PACK in FOLDER
- *   transaction_floor --settle FOLDER  settle what a killed run left, only
+ *   transaction_floor --settle FOLDER      settle what a killed run left, only
  *
  * PACK holds the files, mapped into memory before anything is written: a
  * list of lines "SIZE NAME", an empty line, then the bytes of the files in
@@ -14,14 +14,16 @@
  * are published GROUP at a time, each group a transaction of its own (a
  * batch of skins, five files each).
  *
- * How: each file is staged beside its place under a fixed hidden name
- * (".floor-new-I"), then one write of the journal names what follows; each
- * file that stands in a place is set aside by a rename (".floor-old-I"), and
- * then each staged file moves in. A commit mark (the journal renamed) is
- * made only when something was set aside, which is then removed; without it
- * removing the journal commits. Nothing is flushed to the disk (no fsync)
- * and nothing is linked twice: every step is a rename, a write or a removal
- * of the floor's own hidden names.
+ * How: each file is staged beside its place, in the hidden folder ".floor"
+ * of FOLDER under a fixed name ("new-I"), then one write of the journal
+ * names what follows; each file that stands in a place is set aside by a
+ * rename ("old-I"), and then each staged file moves in. A commit mark (the
+ * journal renamed) is made only when something was set aside, which is then
+ * removed; without it removing the journal commits. The hidden folder is
+ * made once for all the groups and removed at the end, as the command line
+ * does with its own. Nothing is flushed to the disk (no fsync) and nothing is
+ * linked twice: every step is a rename, a write or a removal of the floor's
+ * own hidden names, or makes or removes its folder.
  *
  * For its test, FLOOR_FAULT=fail:N refuses step N (the Nth file-system call
  * that changes the folder, counted from 1) with an I/O error, as a full disk
@@ -82,6 +84,14 @@ static int removeFile(const char* path)
 {
     return DeleteFileA(path) ? 0 : -1;
 }
+static int makeFolder(const char* path)
+{
+    return CreateDirectoryA(path, NULL) ? 0 : -1;
+}
+static int removeFolder(const char* path)
+{
+    return RemoveDirectoryA(path) ? 0 : -1;
+}
 static int wasMissing(void)
 {
     const DWORD code = GetLastError();
@@ -137,6 +147,14 @@ static int removeFile(const char* path)
 {
     return unlink(path);
 }
+static int makeFolder(const char* path)
+{
+    return mkdir(path, 0700);
+}
+static int removeFolder(const char* path)
+{
+    return rmdir(path);
+}
 static int wasMissing(void)
 {
     return errno == ENOENT;
@@ -155,8 +173,12 @@ static void killed(void)
 #define MAX_FILES 16
 #define PATH_ROOM 4096 /* a folder and a name */
 
-static const char journalName[] = ".floor-journal";
-static const char committedName[] = ".floor-committed";
+/* The hidden folder the files are staged in, beside their places, which
+ * holds the journal and the files set aside too: a lookup in it is a lookup
+ * among a few names, whatever the skin folder holds. */
+static const char stagingName[] = ".floor";
+static const char journalName[] = ".floor/journal";
+static const char committedName[] = ".floor/committed";
 
 static const char* folder;
 static int faultStep;   /* 0: none */
@@ -186,7 +208,7 @@ static void pathOf(char* path, const char* name)
 static void hiddenPath(char* path, const char* kind, int i)
 {
     char name[32];
-    snprintf(name, sizeof name, ".floor-%s-%d", kind, i);
+    snprintf(name, sizeof name, "%s/%s-%d", stagingName, kind, i);
     pathOf(path, name);
 }
 
@@ -293,22 +315,20 @@ static void settle(void)
             removeFile(path);
         }
         removeFile(committed);
-        return;
-    }
-    const int found = readJournal(journal, entries, &count);
-    if (found == 0) {
+    } else if (readJournal(journal, entries, &count) == 0) {
         undo(entries, count);
         removeFile(journal);
-        return;
+    } else {
+        /* Staged in order: the first one missing ends what a run staged. */
+        for (int i = 0; i < MAX_FILES; ++i) {
+            hiddenPath(path, "new", i);
+            if (removeFile(path) != 0 && wasMissing())
+                break;
+        }
+        removeFile(journal); /* one cut short, if any */
     }
-    /* Staged in order: the first one missing ends what a run staged. */
-    for (int i = 0; i < MAX_FILES; ++i) {
-        hiddenPath(path, "new", i);
-        if (removeFile(path) != 0 && wasMissing())
-            break;
-    }
-    if (found != absent)
-        removeFile(journal);
+    pathOf(path, stagingName);
+    removeFolder(path);
 }
 
 static int fail(const char* what, const char* name)
@@ -430,6 +450,10 @@ int main(int argc, char** argv)
     size_t sizes[MAX_FILES];
     int count = 0;
     const char* at = listEnd + 2;
+    char staging[PATH_ROOM];
+    pathOf(staging, stagingName);
+    if (step() != 0 || makeFolder(staging) != 0)
+        return fail("cannot be made", staging);
     for (char* line = pack; line <= listEnd;) {
         char* lineEnd = strchr(line, '\n');
         char* name = NULL;
@@ -448,6 +472,7 @@ int main(int argc, char** argv)
         }
     }
     closeFile(in);
-    return 0;
+    /* Published; an empty staging folder left behind, the next run removes. */
+    return step() != 0 || removeFolder(staging) != 0 ? fail("cannot be removed", staging) : 0;
 }
 

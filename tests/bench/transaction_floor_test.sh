@@ -49,7 +49,9 @@ fresh() { # MODE FOLDER
 }
 
 for mode in first rerun; do
-    if [ $mode = first ]; then before=absent steps=24 commit=24; else before=old steps=35 commit=29; fi
+    # The hidden folder made and removed are a step each, around the
+    # transaction's 24 steps (with nothing set aside) or 35.
+    if [ $mode = first ]; then before=absent steps=26 commit=25; else before=old steps=37 commit=30; fi
     folder=$WORK/case
     # The step count: the last step can be refused, one more cannot.
     fresh $mode "$folder"
