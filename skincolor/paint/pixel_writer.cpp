@@ -10,14 +10,23 @@ unsigned char lowByte(int value)
     return static_cast<unsigned char>(static_cast<unsigned>(value) & 0xFFu);
 }
 
-// A run of a short piece is laid out in a block of this many bytes first,
-// whole copies of the piece, and the block then goes out as often as it
-// fits: a run of the message window's white panel is a few block copies.
+// Copies of a short piece (a unit repeated past the end of an input, the
+// zeros for a template cut short) are laid out in a block of this many bytes
+// first, whole copies of the piece, and the block goes out as often as it
+// fits.
 constexpr int blockBytes = 96;
 
 // The pixels of a run laid out at once: 8 pixels, 24 bytes, three words.
 constexpr int groupPixels = 8;
 constexpr int groupBytes = 3 * groupPixels;
+
+bool littleEndian()
+{
+    const std::uint16_t one = 1;
+    unsigned char first;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
 
 } // namespace
 
@@ -27,8 +36,8 @@ void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times)
         return;
     const std::size_t room = static_cast<std::size_t>(out.end - out.at);
     const std::size_t piece = static_cast<std::size_t>(count);
-    const std::size_t wanted = piece * static_cast<std::size_t>(times);
-    std::size_t left = wanted < room ? wanted : room;
+    const unsigned long long wanted = static_cast<unsigned long long>(piece) * static_cast<unsigned>(times);
+    std::size_t left = wanted < room ? static_cast<std::size_t>(wanted) : room;
     unsigned char* to = out.at;
     out.at += left;
     if (times == 1 || piece > blockBytes / 2) {
@@ -49,14 +58,6 @@ void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times)
     for (; left >= blockSize; left -= blockSize, to += blockSize)
         std::memcpy(to, block, blockSize);
     std::memcpy(to, block, left);
-}
-
-bool littleEndian()
-{
-    const std::uint16_t one = 1;
-    unsigned char first;
-    std::memcpy(&first, &one, 1);
-    return first == 1;
 }
 
 // A run of a few pixels goes a pixel at a time; a longer one 8 pixels at a
