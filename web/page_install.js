@@ -1,0 +1,3 @@
+// Installing into a skin's own zip: to come.
+"use strict";
+var skincolorPage = self.skincolorPage || (self.skincolorPage = {});

@@ -1,0 +1,149 @@
+// The pack's worker, so that a pack of thousands of skins never holds up the
+// page: it reads the batch file, makes the skins whose thumbnails are in
+// view, and zips the whole pack (or installs it into a skin's zip) in
+// chunks, saying how far it has got and stopping when asked to. The page
+// starts it from a blob made of fflate.js, skincolor.js and the function
+// below, which therefore uses nothing from outside itself.
+//
+// Messages in: {type: "templates", messageBase, icons} (bytes or null);
+// {type: "read", id, text, name}; {type: "thumbs", id, indices};
+// {type: "zip", id, name} for every skin's files as one skin folder;
+// {type: "install", id, zip, name} (see page_install.js); {type: "cancel"}.
+// Out: {type: "read", id, problems, skins}; {type: "thumb", id, index,
+// window, bar}; {type: "progress", id, done, total}; {type: "zip", id, blob}
+// or {type: "failed", id, text}; {type: "cancelled", id}.
+"use strict";
+
+var skincolorPage = self.skincolorPage || (self.skincolorPage = {});
+
+skincolorPage.workerMain = function (wasmBinary) {
+  var skincolor = null;
+  var ready = createSkincolor(wasmBinary ? { wasmBinary: wasmBinary } : {}).then(function (loaded) { skincolor = loaded; });
+  var templates = { messageBase: null, icons: null };
+  var current = { id: 0, skins: [] }; // the pack last read
+  var cancelled = {};
+
+  // The entries of a zip, written as the page's single-skin download is
+  // (fflate's zipSync with made-by FAT 2.0): plain names, no flags, each
+  // deflated; the central directory after them. Returns the parts.
+  function crcTable() {
+    var table = new Int32Array(256);
+    for (var n = 0; n < 256; n++) {
+      var c = n;
+      for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      table[n] = c;
+    }
+    return table;
+  }
+  var crcs = crcTable();
+  function crc32(bytes) {
+    var c = -1;
+    for (var i = 0; i < bytes.length; i++) c = crcs[(c ^ bytes[i]) & 255] ^ (c >>> 8);
+    return ~c >>> 0;
+  }
+  function ZipWriter() {
+    var parts = [], central = [], offset = 0, count = 0;
+    var now = new Date();
+    var time = (now.getHours() << 11) | (now.getMinutes() << 5) | (now.getSeconds() >> 1);
+    var date = ((now.getFullYear() - 1980) << 9) | ((now.getMonth() + 1) << 5) | now.getDate();
+    function header(size, fields) {
+      var bytes = new Uint8Array(size), view = new DataView(bytes.buffer);
+      fields.forEach(function (f) {
+        if (f[1] === 2) view.setUint16(f[0], f[2], true); else view.setUint32(f[0], f[2], true);
+      });
+      return bytes;
+    }
+    // `raw` (optional) keeps an entry's own compressed bytes and fields, as
+    // they came in another zip: {method, crc, size, data, time, date}.
+    this.add = function (name, bytes, raw) {
+      var nameBytes = new TextEncoder().encode(name);
+      var entry = raw || { method: 8, crc: crc32(bytes), size: bytes.length,
+                           data: fflate.deflateSync(bytes, { level: 6 }), time: time, date: date };
+      var common = [[4, 2, 20], [6, 2, entry.flags || 0], [8, 2, entry.method], [10, 2, entry.time], [12, 2, entry.date],
+                    [14, 4, entry.crc], [18, 4, entry.data.length], [22, 4, entry.size], [26, 2, nameBytes.length]];
+      var local = header(30, [[0, 4, 0x04034b50]].concat(common));
+      parts.push(local, nameBytes, entry.data);
+      var record = header(46, [[0, 4, 0x02014b50], [4, 2, entry.madeBy == null ? 20 : entry.madeBy], [6, 2, 20],
+                               [8, 2, entry.flags || 0], [10, 2, entry.method], [12, 2, entry.time],
+                               [14, 2, entry.date], [16, 4, entry.crc], [20, 4, entry.data.length], [24, 4, entry.size],
+                               [28, 2, nameBytes.length], [38, 4, entry.external || 0], [42, 4, offset]]);
+      central.push(record, nameBytes);
+      offset += 30 + nameBytes.length + entry.data.length;
+      count++;
+    };
+    this.finish = function () {
+      var size = central.reduce(function (sum, part) { return sum + part.length; }, 0);
+      var end = header(22, [[0, 4, 0x06054b50], [8, 2, count], [10, 2, count], [12, 4, size], [16, 4, offset]]);
+      return parts.concat(central, [end]);
+    };
+    this.count = function () { return count; };
+    this.size = function () { return offset; };
+  }
+  skincolorPage.ZipWriter = ZipWriter;
+
+  // Runs `step(i)` for i from 0 to `total`, in slices of about 30 ms with a
+  // pause between them for messages (a Cancel); progress after each slice.
+  function inChunks(id, total, step, done) {
+    var at = 0;
+    function slice() {
+      if (cancelled[id]) { self.postMessage({ type: "cancelled", id: id }); return; }
+      var started = Date.now();
+      try {
+        while (at < total && Date.now() - started < 30) step(at++);
+      } catch (error) {
+        self.postMessage({ type: "failed", id: id, text: String(error && error.message || error) });
+        return;
+      }
+      self.postMessage({ type: "progress", id: id, done: at, total: total });
+      if (at < total) setTimeout(slice, 0);
+      else done();
+    }
+    slice();
+  }
+
+  function zipPack(message) {
+    var writer = new ZipWriter();
+    var skins = current.skins.length;
+    skincolor.readPack(templates.messageBase, templates.icons, current.text, current.name);
+    inChunks(message.id, skins, function (i) {
+      var files = skincolor.packSkin(i);
+      Object.keys(files).forEach(function (path) { writer.add(path, files[path]); });
+    }, function () {
+      self.postMessage({ type: "zip", id: message.id, blob: new Blob(writer.finish(), { type: "application/zip" }) });
+    });
+  }
+
+  var handlers = {
+    templates: function (message) { templates = { messageBase: message.messageBase, icons: message.icons }; },
+    read: function (message) {
+      var read = skincolor.readPack(templates.messageBase, templates.icons, message.text, message.name);
+      current = { id: message.id, skins: read.skins, text: message.text, name: message.name };
+      self.postMessage({ type: "read", id: message.id, problems: read.problems, skins: read.skins });
+    },
+    thumbs: function (message) {
+      if (message.id !== current.id) return;
+      message.indices.forEach(function (index) {
+        var files = skincolor.packSkin(index);
+        var skin = current.skins[index];
+        var facts = skincolor.facts.outputs;
+        var pathOf = function (kind) {
+          var o = facts.filter(function (f) { return f.kind === kind; })[0];
+          return o.folder + o.prefix + skin.title + o.suffix;
+        };
+        var window = files[pathOf("messageWindow")], bar = files[pathOf("iconBar")];
+        self.postMessage({ type: "thumb", id: message.id, index: index, window: window, bar: bar },
+                         [window.buffer, bar.buffer]);
+      });
+    },
+    zip: zipPack,
+    install: function (message) { skincolorPage.installZip(message, { skincolor: skincolor, templates: templates,
+      current: current, inChunks: inChunks, ZipWriter: ZipWriter, crc32: crc32 }); },
+    cancel: function (message) { cancelled[message.id] = true; },
+  };
+
+  self.onmessage = function (event) {
+    var message = event.data;
+    if (message.type === "cancel") { handlers.cancel(message); return; }
+    ready.then(function () { handlers[message.type](message); });
+  };
+};
