@@ -122,7 +122,7 @@
     var dropper = $(fields.name + "-eyedropper");
     if (typeof window.EyeDropper === "function") {
       dropper.hidden = false;
-      dropper.setAttribute("aria-label", "Pick the " + fields.label.toLowerCase() + " color from the screen");
+      dropper.setAttribute("aria-label", "Pick from the screen: the " + fields.label.toLowerCase() + " color");
       dropper.addEventListener("click", function () {
         new window.EyeDropper().open().then(function (result) {
           setColor(fields, page.readHex(result.sRGBHex).value);
@@ -309,6 +309,11 @@
     return true;
   }
 
+  function movedNote(name, which) {
+    return name + " is " + page.templateSize(which) + " pixels, the size of " + templateName(which) + ": it is used as " +
+           templateName(which) + ".";
+  }
+
   function useSample() {
     Object.keys(templates).forEach(function (which) {
       templates[which] = null;
@@ -377,6 +382,7 @@
         if (offerTemplate(which, one)) {
           used[which] = one.name;
           changedTemplates = true;
+          if (zone.kind === "field" && zone.which !== which) templateNotes.push(movedNote(one.name, which));
         }
       });
       Object.keys(templateFields).forEach(function (which) { templateFields[which].input.value = ""; });
@@ -394,7 +400,11 @@
       try {
         var request = indexedDB.open("skincolor", 1);
         request.onupgradeneeded = function () { request.result.createObjectStore("kept"); };
-        request.onsuccess = function () { resolve(request.result); };
+        request.onsuccess = function () {
+          // Another page forgetting all of it waits for no one.
+          request.result.onversionchange = function () { request.result.close(); };
+          resolve(request.result);
+        };
         request.onerror = function () { resolve(null); };
       } catch (error) { resolve(null); }
     });
@@ -492,6 +502,7 @@
     $("preview-top").classList.toggle("tall", phone.matches && windowSize.widths[0] * z + 170 > roomWidth());
     shownZoom = z;
     document.documentElement.setAttribute("data-zoom", String(z));
+
     return z;
   }
 
@@ -513,7 +524,7 @@
       button.className = "shade";
       var value = entry.color.join(",");
       button.setAttribute("data-value", value);
-      button.setAttribute("aria-label", "Copy " + page.roleWords(entry.role) + ", " + entry.color.join(", "));
+      button.setAttribute("aria-label", page.roleWords(entry.role) + " " + entry.color.join(", ") + ": copy its R,G,B");
       var swatch = document.createElement("span");
       swatch.className = "swatch";
       swatch.style.backgroundColor = "rgb(" + value + ")";
@@ -579,6 +590,10 @@
     ["copy-palette-hex", "copy-palette-batch", "copy-link", "copy-cli", "copy-batch"].forEach(function (id) {
       $(id).disabled = !fine;
     });
+    // A field that gets focus on a phone scrolls into view below the
+    // preview that stays at the top, not under it.
+    document.documentElement.style.scrollPaddingTop = phone.matches
+      ? Math.ceil($("preview-top").getBoundingClientRect().height) + 8 + "px" : "";
     window.skincolorRedrawTimes.push(performance.now() - started);
     document.documentElement.setAttribute("data-state", "ready");
   }
@@ -685,8 +700,18 @@
       page.readFile(file).then(function (bytes) {
         event.target.value = "";
         templateNotes = [];
-        if (offerTemplate(which, { name: file.name, bytes: bytes })) templatesChanged();
-        else showTemplates();
+        // One of the other template's size goes to its place, which is said.
+        var kind = page.templateKind(bytes).kind;
+        var place = kind && kind !== which ? kind : which;
+        if (offerTemplate(place, { name: file.name, bytes: bytes })) {
+          if (place !== which) {
+            sayAtField(which, "");
+            templateNotes.push(movedNote(file.name, place));
+          }
+          templatesChanged();
+        } else {
+          showTemplates();
+        }
       });
     });
   });

@@ -53,33 +53,37 @@ skincolorPage.workerMain = function (wasmBinary) {
       });
       return bytes;
     }
-    // `raw` (optional) keeps an entry's own compressed bytes and fields, as
-    // they came in another zip: {method, crc, size, data, time, date}.
-    this.add = function (name, bytes, raw) {
+    this.add = function (name, bytes) {
       var nameBytes = new TextEncoder().encode(name);
-      var entry = raw || { method: 8, crc: crc32(bytes), size: bytes.length,
-                           data: fflate.deflateSync(bytes, { level: 6 }), time: time, date: date };
-      var common = [[4, 2, 20], [6, 2, entry.flags || 0], [8, 2, entry.method], [10, 2, entry.time], [12, 2, entry.date],
-                    [14, 4, entry.crc], [18, 4, entry.data.length], [22, 4, entry.size], [26, 2, nameBytes.length]];
-      var local = header(30, [[0, 4, 0x04034b50]].concat(common));
-      parts.push(local, nameBytes, entry.data);
-      var record = header(46, [[0, 4, 0x02014b50], [4, 2, entry.madeBy == null ? 20 : entry.madeBy], [6, 2, 20],
-                               [8, 2, entry.flags || 0], [10, 2, entry.method], [12, 2, entry.time],
-                               [14, 2, entry.date], [16, 4, entry.crc], [20, 4, entry.data.length], [24, 4, entry.size],
-                               [28, 2, nameBytes.length], [38, 4, entry.external || 0], [42, 4, offset]]);
+      var data = fflate.deflateSync(bytes, { level: 6 }), crc = crc32(bytes);
+      var local = header(30, [[0, 4, 0x04034b50], [4, 2, 20], [8, 2, 8], [10, 2, time], [12, 2, date], [14, 4, crc],
+                              [18, 4, data.length], [22, 4, bytes.length], [26, 2, nameBytes.length]]);
+      parts.push(local, nameBytes, data);
+      var record = header(46, [[0, 4, 0x02014b50], [4, 2, 20], [6, 2, 20], [10, 2, 8], [12, 2, time], [14, 2, date],
+                               [16, 4, crc], [20, 4, data.length], [24, 4, bytes.length], [28, 2, nameBytes.length],
+                               [42, 4, offset]]);
       central.push(record, nameBytes);
-      offset += 30 + nameBytes.length + entry.data.length;
+      offset += 30 + nameBytes.length + data.length;
       count++;
     };
-    this.finish = function () {
-      var size = central.reduce(function (sum, part) { return sum + part.length; }, 0);
-      var end = header(22, [[0, 4, 0x06054b50], [8, 2, count], [10, 2, count], [12, 4, size], [16, 4, offset]]);
-      return parts.concat(central, [end]);
+    // An entry of another zip as it was there: its local record and its
+    // central one, which only learns its new place.
+    this.addRaw = function (entry) {
+      var record = entry.central.slice();
+      new DataView(record.buffer).setUint32(42, offset, true);
+      parts.push(entry.local);
+      central.push(record);
+      offset += entry.local.length;
+      count++;
     };
-    this.count = function () { return count; };
-    this.size = function () { return offset; };
+    this.finish = function (comment) {
+      comment = comment || new Uint8Array(0);
+      var size = central.reduce(function (sum, part) { return sum + part.length; }, 0);
+      var end = header(22, [[0, 4, 0x06054b50], [8, 2, count], [10, 2, count], [12, 4, size], [16, 4, offset],
+                            [20, 2, comment.length]]);
+      return parts.concat(central, [end, comment]);
+    };
   }
-  skincolorPage.ZipWriter = ZipWriter;
 
   // Runs `step(i)` for i from 0 to `total`, in slices of about 30 ms with a
   // pause between them for messages (a Cancel); progress after each slice.
@@ -101,9 +105,18 @@ skincolorPage.workerMain = function (wasmBinary) {
     slice();
   }
 
+  // What a zip without zip64 holds at most.
+  var mostEntries = 0xffff;
+
   function zipPack(message) {
     var writer = new ZipWriter();
     var skins = current.skins.length;
+    var each = skincolor.facts.outputs.filter(function (o) { return o.folder !== null; }).length;
+    if (skins * each > mostEntries) {
+      self.postMessage({ type: "failed", id: message.id, text: "A zip holds at most " + mostEntries + " files: at most " +
+                         Math.floor(mostEntries / each) + " skins of this pack fit in one; split the batch file." });
+      return;
+    }
     skincolor.readPack(templates.messageBase, templates.icons, current.text, current.name);
     inChunks(message.id, skins, function (i) {
       var files = skincolor.packSkin(i);
@@ -137,7 +150,7 @@ skincolorPage.workerMain = function (wasmBinary) {
     },
     zip: zipPack,
     install: function (message) { skincolorPage.installZip(message, { skincolor: skincolor, templates: templates,
-      current: current, inChunks: inChunks, ZipWriter: ZipWriter, crc32: crc32 }); },
+      current: current, inChunks: inChunks, ZipWriter: ZipWriter }); },
     cancel: function (message) { cancelled[message.id] = true; },
   };
 
