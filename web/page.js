@@ -402,7 +402,7 @@
         request.onupgradeneeded = function () { request.result.createObjectStore("kept"); };
         request.onsuccess = function () {
           // Another page forgetting all of it waits for no one.
-          request.result.onversionchange = function () { request.result.close(); };
+          request.result.onversionchange = function () { request.result.close(); database = null; };
           resolve(request.result);
         };
         request.onerror = function () { resolve(null); };
@@ -410,24 +410,33 @@
     });
     return database;
   }
-  function keep(key, value) {
-    return openDatabase().then(function (db) {
-      if (!db) return;
-      return new Promise(function (done) {
-        var t = db.transaction("kept", "readwrite");
-        if (value === undefined) t.objectStore("kept").delete(key); else t.objectStore("kept").put(value, key);
-        t.oncomplete = t.onerror = t.onabort = function () { done(); };
-      });
-    });
-  }
-  function kept(key) {
+  // One transaction on the kept store; nothing when storage is refused or
+  // the connection was closed (then the next call opens it again).
+  function withStore(mode, work) {
     return openDatabase().then(function (db) {
       if (!db) return undefined;
       return new Promise(function (done) {
-        var request = db.transaction("kept").objectStore("kept").get(key);
-        request.onsuccess = function () { done(request.result); };
-        request.onerror = function () { done(undefined); };
+        try {
+          var t = db.transaction("kept", mode);
+          work(t.objectStore("kept"), done);
+          t.onerror = t.onabort = function () { done(undefined); };
+        } catch (error) {
+          database = null;
+          done(undefined);
+        }
       });
+    });
+  }
+  function keep(key, value) {
+    return withStore("readwrite", function (store, done) {
+      var request = value === undefined ? store.delete(key) : store.put(value, key);
+      request.onsuccess = function () { done(); };
+    });
+  }
+  function kept(key) {
+    return withStore("readonly", function (store, done) {
+      var request = store.get(key);
+      request.onsuccess = function () { done(request.result); };
     });
   }
   function keepChosen() {
