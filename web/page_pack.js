@@ -102,7 +102,10 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
 
   var answers = {
     read: function (answer) {
-      if (answer.id === readId) show(answer);
+      if (answer.id !== readId) return;
+      // The whole pack after its first lines: the skins shown stay.
+      if (shown && shown.id === answer.id && shown.partial && !answer.partial) show(answer, figures.length);
+      else show(answer, 0);
     },
     thumb: function (answer) {
       if (!shown || answer.id !== shown.id) return;
@@ -113,7 +116,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
       figure.setAttribute("data-drawn", "");
       if (!firstDrawn) {
         firstDrawn = true;
-        window.skincolorPackTimes.push({ firstThumb: performance.now() - readStarted });
+        window.skincolorPackTimes.push({ read: readShown - readStarted, firstThumb: performance.now() - readStarted });
       }
     },
     progress: function (answer) {
@@ -144,7 +147,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // ---- the gallery ----------------------------------------------------
 
   var figures = [];
-  var firstDrawn = false, readStarted = 0;
+  var firstDrawn = false, readStarted = 0, readShown = 0;
   window.skincolorPackTimes = [];
   var wanted = [], wantTimer = 0;
   var observer = typeof IntersectionObserver === "function" ? new IntersectionObserver(function (entries) {
@@ -187,24 +190,32 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     return button;
   }
 
-  // The skins are put in a few hundred at a time, a frame apart, so that a
-  // pack of thousands never makes one long task.
+  // The skins are put in a few hundred at a time, a frame apart, each lot
+  // in a box of its own that is laid out alone, so that a pack of thousands
+  // never makes one long task.
   var fillTimer = 0;
-  function fillGallery(read) {
+  var lot = 120;
+  function fillGallery(read, kept) {
     cancelAnimationFrame(fillTimer);
     var gallery = $("gallery");
-    gallery.textContent = "";
-    figures = [];
-    var at = 0;
+    if (!kept) {
+      gallery.textContent = "";
+      figures = [];
+    }
+    var at = figures.length;
     function some() {
       if (!shown || shown.id !== read.id) return;
       var started = performance.now(), from = at;
       var fragment = document.createDocumentFragment();
       while (at < read.skins.length && performance.now() - started < 8) {
-        var figure = figureOf(read.skins[at], at);
-        figures.push(figure);
-        fragment.appendChild(figure);
-        at++;
+        var part = document.createElement("div");
+        part.className = "gallery-part";
+        for (var end = Math.min(read.skins.length, at + lot); at < end; at++) {
+          var figure = figureOf(read.skins[at], at);
+          figures.push(figure);
+          part.appendChild(figure);
+        }
+        fragment.appendChild(part);
       }
       gallery.appendChild(fragment);
       for (var i = from; i < at; i++) observe(figures[i]);
@@ -254,23 +265,27 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     });
   }
 
-  function show(read) {
+  function show(read, kept) {
     shown = read;
-    firstDrawn = false;
-    readStarted = lastInputAt || performance.now();
-    lastInputAt = 0;
+    if (!kept) {
+      firstDrawn = false;
+      readShown = performance.now();
+      readStarted = lastInputAt || readShown;
+      lastInputAt = 0;
+    }
     showProblems(read.problems);
     $("pack-text").setAttribute("aria-invalid", read.problems.length ? "true" : "false");
-    fillGallery(read);
-    var fine = read.problems.length === 0 && read.skins.length > 0;
+    fillGallery(read, kept);
+    var fine = read.problems.length === 0 && read.skins.length > 0 && !read.partial;
     $("download-all").disabled = !fine || !!job;
-    var words = read.skins.length === 0 ? "one zip laid out as one skin folder, every skin in it"
+    var words = read.partial ? "Reading the pack\u2026"
+      : read.skins.length === 0 ? "one zip laid out as one skin folder, every skin in it"
       : fine ? read.skins.length + (read.skins.length === 1 ? " skin" : " skins") + ", one zip laid out as one skin folder"
       : read.skins.length + " good " + (read.skins.length === 1 ? "skin" : "skins") +
         " shown; the zip waits until every line is right, as skincolor-cli does";
     if (!job) page.setText($("pack-status"), words);
-    document.documentElement.setAttribute("data-pack", read.skins.length === 0 && read.problems.length === 0 ? "empty"
-      : fine ? "made" : "problems");
+    document.documentElement.setAttribute("data-pack", read.partial ? "reading"
+      : read.skins.length === 0 && read.problems.length === 0 ? "empty" : fine ? "made" : "problems");
     page.packState = { fine: fine, skins: read.skins.length, id: read.id };
   }
 

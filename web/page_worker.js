@@ -126,12 +126,45 @@ skincolorPage.workerMain = function (wasmBinary) {
     });
   }
 
+  // The first lines of a long pack (a string or its bytes), cut after a
+  // line feed; null for a short one.
+  var headBytes = 8192;
+  function headOf(text) {
+    if (text.length <= 4 * headBytes) return null;
+    var cut = typeof text === "string" ? text.lastIndexOf("\n", headBytes) : text.subarray(0, headBytes).lastIndexOf(10);
+    if (cut <= 0) return null;
+    return typeof text === "string" ? text.slice(0, cut + 1) : text.subarray(0, cut + 1);
+  }
+
+  // The first run of the core's code is its slowest: run it once on a
+  // line of its own before a pack comes.
+  ready.then(function () {
+    skincolor.readPack(null, null, "Warm: 1,2,3 4,5,6\n", "pack.txt");
+    skincolor.packSkin(0);
+  });
+
   var handlers = {
     templates: function (message) { templates = { messageBase: message.messageBase, icons: message.icons }; },
+    // A long pack is read twice: its first lines at once, for the first
+    // skins to show, then the whole. A line's skin or problem never depends
+    // on the lines after it (a title used twice is the later line's
+    // problem), so the first read's skins are the whole one's first; only
+    // a file found to be UTF-16 further down takes them back.
     read: function (message) {
-      var read = skincolor.readPack(templates.messageBase, templates.icons, message.text, message.name);
-      current = { id: message.id, skins: read.skins, text: message.text, name: message.name };
-      self.postMessage({ type: "read", id: message.id, problems: read.problems, skins: read.skins });
+      var head = headOf(message.text);
+      if (head) {
+        var first = skincolor.readPack(templates.messageBase, templates.icons, head, message.name);
+        current = { id: message.id, skins: first.skins, text: head, name: message.name };
+        self.postMessage({ type: "read", id: message.id, partial: true, problems: first.problems, skins: first.skins });
+      }
+      // The whole after a moment, so that the page's first ask for
+      // thumbnails comes before it.
+      setTimeout(function () {
+        if (cancelled[message.id]) return;
+        var read = skincolor.readPack(templates.messageBase, templates.icons, message.text, message.name);
+        current = { id: message.id, skins: read.skins, text: message.text, name: message.name };
+        self.postMessage({ type: "read", id: message.id, problems: read.problems, skins: read.skins });
+      }, head ? 60 : 0);
     },
     thumbs: function (message) {
       if (message.id !== current.id) return;
