@@ -60,6 +60,10 @@ public:
     {
         return !fails("folderIsReadable") && real().folderIsReadable(path);
     }
+    FileError listFolder(const std::string& path, std::vector<std::string>& entries) override
+    {
+        return fails("listFolder") ? fault : real().listFolder(path, entries);
+    }
     FileError takesNewEntries(const std::string& folder, bool& known) override
     {
         known = true;
