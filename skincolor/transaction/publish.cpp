@@ -128,27 +128,41 @@ FileError flushMovedInto(Run& run)
     return done;
 }
 
-// 3. Each place in turn: its earlier entry set aside, the new file moved in.
-// Before the file that activates the skin moves in, everything it names is
-// on the disk, and so is its earlier entry, set aside.
+// 3a. Every earlier entry set aside. When durable, they are on the disk
+// before any new file takes a place, so that the next run can always put
+// them back.
+Outcome setAside(Run& run)
+{
+    std::set<std::string> folders{run.side.work};
+    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
+        const JournalMove& move = run.journal.moves[i];
+        if (move.how == SetAside::none)
+            continue;
+        const std::string place = placeIn(run.side, move);
+        const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
+        const FileError done = move.how == SetAside::rename ? run.fs.replaceEntry(place, aside)
+                                                            : run.fs.writeFile(aside, *run.copyOf[i]);
+        if (done != FileError::none)
+            return failed(place, "could not be put in place", done);
+        run.setAny = true;
+        folders.insert(folderOfPlace(run, move));
+    }
+    for (const std::string& folder : folders) {
+        const FileError done = run.setAny ? flushed(run, folder) : FileError::none;
+        if (done != FileError::none)
+            return failed(folder, "could not be flushed to the disk", done);
+    }
+    return fine();
+}
+
+// 3b. Each new file moved into its place. Before the file that activates
+// the skin moves in, every file it names is on the disk.
 Outcome moveIn(Run& run)
 {
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const JournalMove& move = run.journal.moves[i];
         const std::string place = placeIn(run.side, move);
-        const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
-        const bool activates = move.kind == activeColorsKind();
-        FileError done = activates ? flushMovedInto(run) : FileError::none;
-        if (done == FileError::none && move.how != SetAside::none) {
-            done = move.how == SetAside::rename ? run.fs.replaceEntry(place, aside)
-                                                : run.fs.writeFile(aside, *run.copyOf[i]);
-            run.setAny = run.setAny || done == FileError::none;
-        }
-        if (done == FileError::none && activates && move.how != SetAside::none) {
-            done = flushed(run, run.side.work);
-            if (done == FileError::none)
-                done = flushed(run, folderOfPlace(run, move));
-        }
+        FileError done = move.kind == activeColorsKind() ? flushMovedInto(run) : FileError::none;
         if (done == FileError::none)
             done = run.fs.replaceEntry(pathInFolder(run.side.work, stagedName(run.journal, i)), place);
         if (done != FileError::none)
@@ -188,7 +202,9 @@ void cleanUp(Run& run)
     for (const JournalMove& move : run.journal.moves)
         if (move.how != SetAside::none)
             removed = gone(run.fs.removeFile(pathInFolder(run.side.work, asideName(run.journal, move)))) && removed;
-    if (removed)
+    // The entries set aside are gone for good before the journal that
+    // names them goes: without it, an entry set aside is put back.
+    if (removed && flushed(run, run.side.work) == FileError::none)
         run.fs.removeFile(run.journalPath);
 }
 
@@ -206,6 +222,8 @@ Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publi
         return outcome;
     }
     outcome = stage(run);
+    if (isFine(outcome))
+        outcome = setAside(run);
     if (isFine(outcome))
         outcome = moveIn(run);
     if (isFine(outcome))
