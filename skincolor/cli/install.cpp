@@ -180,7 +180,7 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 
 Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate)
 {
-    const Outcome work = checkPathLength(fs, longestWorkPath(folder));
+    const Outcome work = checkPathLength(fs, longestWorkPath(folder, longestTitle(skins)));
     if (!isFine(work))
         return work;
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {

@@ -94,6 +94,15 @@ Outcome lookAtTemplates(FileSystem& fs, const std::string& skinFolder, Template 
 
 } // namespace
 
+std::string longestTitle(const std::vector<SkinRequest>& skins)
+{
+    std::string longest;
+    for (const SkinRequest& skin : skins)
+        if (skin.title.size() > longest.size())
+            longest = skin.title;
+    return longest;
+}
+
 Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder)
 {
     Template templates[2];
@@ -110,7 +119,7 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
     if (!isFine(apart))
         return apart;
 
-    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder));
+    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(skins)));
     if (!isFine(work))
         return work;
     places.clear();

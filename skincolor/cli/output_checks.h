@@ -21,6 +21,9 @@ std::string outputPlaceProblem(const EntryFacts& place);
 // is longer than the system takes; fine where it sets no limit.
 Outcome checkPathLength(FileSystem& fs, const std::string& path);
 
+// The longest of the skins' titles, whose files have the longest paths.
+std::string longestTitle(const std::vector<SkinRequest>& skins);
+
 // Bad input when the two templates of the skin folder are one file.
 Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder);
 

@@ -256,9 +256,9 @@ bool isStagedName(const std::string& name)
            name.find_first_not_of("0123456789", prefix + idDigits + 1) == std::string::npos;
 }
 
-std::string longestAsideName()
+std::string longestAsideName(const std::string& title)
 {
-    return asidePrefix + std::string(idDigits, '0') + "-W-" + std::string(maxTitleBytes, 'T');
+    return asidePrefix + std::string(idDigits, '0') + "-W-" + title;
 }
 
 std::string journalText(const Journal& journal)

@@ -70,8 +70,9 @@ std::string asideName(const Journal& journal, const JournalMove& move);
 // that is not one.
 bool parseAsideName(const std::string& name, char& kind, std::string& title);
 bool isStagedName(const std::string& name);
-// The longest set-aside name any run gives.
-std::string longestAsideName();
+// The longest name a run of the title `title` gives a file in the work
+// folder: a set-aside name.
+std::string longestAsideName(const std::string& title);
 
 std::string journalText(const Journal& journal);
 

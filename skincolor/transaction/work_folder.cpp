@@ -74,9 +74,9 @@ std::string absoluteOf(FileSystem& fs, const std::string& folder)
     return folder.empty() ? current : pathInFolder(current, folder);
 }
 
-std::string longestWorkPath(const std::string& folder)
+std::string longestWorkPath(const std::string& folder, const std::string& title)
 {
-    return pathInFolder(workFolderOf(folder), longestAsideName());
+    return pathInFolder(workFolderOf(folder), longestAsideName(title));
 }
 
 std::string workFolderOf(const std::string& folder)

@@ -38,8 +38,9 @@ struct WorkFolder {
 // The work folder of `folder` (as given).
 std::string workFolderOf(const std::string& folder);
 
-// The longest path a run gives a file in the work folder of `folder`.
-std::string longestWorkPath(const std::string& folder);
+// The longest path a run of the title `title` gives a file in the work
+// folder of `folder`.
+std::string longestWorkPath(const std::string& folder, const std::string& title);
 
 // `path` as the system sees it: joined to the current folder unless it is
 // absolute.

@@ -336,10 +336,10 @@ if [ "$mode" = wine ]; then
         printf '%s%*s' "$path" $(("$1" - ${#absolute} - 1 - ${#path})) "" | tr ' ' x
     }
     new_case long; deep=$(deep_folder 225); mkdir -p "$CASE/$deep"; mv "$CASE/skin"/*.bmp "$CASE/$deep"
-    row "a skin folder of 225 characters" 1 "the path is too long for Windows (262 characters)" "" -- \
+    row "a skin folder of 225 characters" 1 "the path is too long for Windows (271 characters)" "" -- \
         "${colors[@]}" --title T --skin "$deep"
     new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
-    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
+    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (276 characters)" "" -- \
         "${colors[@]}" --title T --skin skin --install "$deep"
 fi
 new_case install
@@ -358,12 +358,18 @@ row "a file at the work folder's name" 1 "'skin/.skincolor-staging': is a file" 
 new_case work-foreign; mkdir "$CASE/skin/.skincolor-staging"; echo keep >"$CASE/skin/.skincolor-staging/keep.txt"
 row "a folder at the work folder's name holding a file of its own" 1 \
     "'skin/.skincolor-staging': holds entries skincolor-cli did not make" "" -- "${colors[@]}" --title W --skin skin
-# Nor is its lock file: a link or a folder at its name is named.
+# Nor is its lock file: a link or a folder at its name is named. (Wine
+# shows a link of the file system beneath as the file it points to, which
+# the lock then opens, and writes nothing to.)
 new_case lock-link; ln -s ../beside.txt "$CASE/skin/.skincolor-lock"
-row "a link at the lock file's name" 1 "'skin/.skincolor-lock': is a link, not the lock file" "" -- \
-    "${colors[@]}" --title W --skin skin
+if [ "$mode" = native ]; then
+    row "a link at the lock file's name" 1 "'skin/.skincolor-lock': is a link, not the lock file" "" -- \
+        "${colors[@]}" --title W --skin skin
+else
+    run_cli "${colors[@]}" --title W --skin skin
+fi
 [ "$(cat "$CASE/beside.txt")" = beside ]
-check "the link's target is left as it was" $?
+check "the lock file's link's target is left as it was" $?
 new_case lock-folder; mkdir "$CASE/skin/.skincolor-lock"
 row "a folder at the lock file's name" 1 "'skin/.skincolor-lock': is a folder, not the lock file" "" -- \
     "${colors[@]}" --title W --skin skin

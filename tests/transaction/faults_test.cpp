@@ -132,11 +132,13 @@ protected:
 };
 
 // How a run goes wrong at call k: that call fails, or the run is killed
-// there (every call from k on fails, the cleanup's too).
+// there (every call from k on fails, the cleanup's too); a write that
+// fails may be torn, half its bytes written.
 struct FaultKind {
     const char* name;
     FileError fault;
     bool killed;
+    bool torn;
 };
 
 TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
@@ -144,9 +146,11 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
     setUpFolders();
     const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
     const std::string other = root.file("other"), original = pathInFolder(corvane, "Color/files-original.xml");
-    std::vector<FaultKind> kinds{{"killed", FileError::other, true}, {"failed", FileError::other, false}};
-    if (!windowsSystem) // the same paths with another reason; under Wine each run costs
-        kinds.push_back({"failed (disk full)", FileError::noSpace, false});
+    std::vector<FaultKind> kinds{{"killed", FileError::other, true, false}, {"failed", FileError::other, false, false}};
+    if (!windowsSystem) { // the same paths with another reason; under Wine each run costs
+        kinds.push_back({"failed (disk full)", FileError::noSpace, false, false});
+        kinds.push_back({"killed in a torn write", FileError::other, true, true});
+    }
     int total = 0; // how many calls a run makes, when none fails
     for (const FaultKind& kind : kinds) {
         for (int k = 1;; ++k) {
@@ -158,6 +162,7 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             fs.failAt = k;
             fs.fault = kind.fault;
             fs.killed = kind.killed;
+            fs.torn = kind.torn;
             const int code = run(fs, arguments(root.file("new.txt"), true));
             if (fs.calls < k) {
                 total = fs.calls;
