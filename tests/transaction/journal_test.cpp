@@ -11,6 +11,8 @@
 #include "transaction/settle.h"
 #include "transaction/skin_folders.h"
 
+#include <cstdlib>
+
 namespace {
 
 // A journal as an activating run over an earlier skin writes it.
@@ -278,6 +280,42 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
         }
     }
     corvane = first;
+}
+
+} // namespace
+
+namespace {
+
+// For the other build to settle: with SKIN_KILLED_STATES naming a folder,
+// an activating run over an earlier Alpha killed at each of its calls,
+// each state left as "killed-K/corvane", and Alpha's files as each run
+// makes them in "old" and "new" (see cross_build_settle.sh).
+TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
+{
+    const char* into = std::getenv("SKIN_KILLED_STATES");
+    if (into == nullptr || *into == 0)
+        GTEST_SKIP() << "SKIN_KILLED_STATES names no folder: the test that settles them runs this";
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+    const std::string folder = into;
+    for (const char* side : {"old", "new"}) {
+        const SkinFiles& files = std::string(side) == "old" ? oldSkin : newSkin;
+        const std::string at = pathInFolder(folder, side);
+        std::filesystem::create_directories(at);
+        for (Output output : {Output::messageWindow, Output::iconBar, Output::xmlFragment, Output::batchFile})
+            writeFile(pathInFolder(at, outputName(output, "Alpha")), skinFile(files, output));
+    }
+    writeFile(pathInFolder(folder, "own-colors"), ownColors);
+    for (int k = 1;; ++k) {
+        freshFolders();
+        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        FaultyFileSystem fs;
+        fs.failAt = k;
+        fs.killed = true;
+        run(fs, alphaRun(3, true, true));
+        if (fs.calls < k)
+            break;
+        putTree(pathInFolder(pathInFolder(folder, "killed-" + std::to_string(k)), "corvane"), treeOf(corvane));
+    }
 }
 
 } // namespace
