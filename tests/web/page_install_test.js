@@ -40,6 +40,8 @@ function skins() {
       "My Skin/Imagez/back.bmp": picture } },
     { what: "colors made active before", entries: {
       "Color/files.xml": earlier, "Color/Earlier.xml": earlier, "Imagez/back.bmp": picture } },
+    { what: "its colors in another file of Color too", entries: {
+      "Color/files.xml": own, "Color/backup.xml": own, "Imagez/back.bmp": picture } },
     { what: "bitmaps alone", entries: { "Imagez/back.bmp": picture, "Imagez/Ocean/": new Uint8Array(0) } },
   ];
 }
