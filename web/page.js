@@ -261,7 +261,6 @@
                    message: $("message-base-message") },
     icons: { index: 1, input: $("icons-file"), source: $("icons-source"), message: $("icons-message") }
   };
-  var otherKind = { messageBase: "icons", icons: "messageBase" };
 
   function sizeText(size) { return size[0] + " \u00d7 " + Math.abs(size[1]); }
   function templateName(which) { return page.facts.templates[templateFields[which].index].name; }
@@ -324,9 +323,11 @@
     templatesChanged();
   }
 
+  // Text, as a batch file is: no NUL bytes, or UTF-16's byte-order mark.
   function looksLikeText(bytes) {
+    if (bytes.length >= 2 && (bytes[0] === 0xff && bytes[1] === 0xfe || bytes[0] === 0xfe && bytes[1] === 0xff)) return true;
     for (var i = 0; i < Math.min(bytes.length, 4096); i++) if (bytes[i] === 0) return false;
-    return true;
+    return bytes.length > 0;
   }
 
   // Where a drop landed: on the pack, on one template's field, or elsewhere.
@@ -367,11 +368,12 @@
         var kind = page.templateKind(one.bytes);
         var which = kind.kind || (zone.kind === "field" ? zone.which : null);
         if (!which) {
-          templateNotes.push(one.name + (kind.size ? " is " + sizeText(kind.size) + " pixels" : " is not a bitmap") +
+          var text = !kind.size && looksLikeText(one.bytes);
+          templateNotes.push(one.name + (kind.size ? " is " + sizeText(kind.size) + " pixels"
+                                         : text ? " is text, not a bitmap" : " is not a bitmap") +
                              ": the templates are 24-bit bitmaps of " + page.templateSize("messageBase") + " (" +
                              templateName("messageBase") + ") and " + page.templateSize("icons") + " pixels (" +
-                             templateName("icons") + ")" + (looksLikeText(one.bytes) && one.bytes.length
-                               ? "; a batch file goes on the pack below." : "."));
+                             templateName("icons") + ")" + (text ? "; a batch file goes on the pack below." : "."));
           return;
         }
         if (used[which]) {

@@ -56,7 +56,6 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
         worker.onerror = function (event) {
           page.setText($("pack-status"), "The pack's worker stopped: " + (event.message || "an error") + ".");
         };
-        page.worker = worker;
         return worker;
       });
     return workerReady;
@@ -142,7 +141,6 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
       if (job && answer.id === job.id) endJob("Cancelled; nothing was saved.");
     },
   };
-  page.workerAnswers = answers;
 
   // ---- the gallery ----------------------------------------------------
 

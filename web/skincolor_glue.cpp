@@ -4,7 +4,9 @@
 // with the command line's own checks and kept. Each generate call then checks
 // the colors and the title as the command line does and makes the skin in
 // memory from the kept templates; its five outputs stay here until the next
-// call, for JS to copy out.
+// call, for JS to copy out. A batch file is read whole, its skins made one
+// at a time when asked for; and the facts of a skin's files (names, sizes,
+// folders) go to the page from here, so that it types none of them.
 #include "checks/batch_file.h"
 #include "checks/split.h"
 #include "checks/color_argument.h"

@@ -73,9 +73,9 @@ describe("what the page does with what it is given", () => {
     ["a text named .bmp on a template's field", "#message-base-zone", [["notes.bmp", text("Ocean: 1,2,3 4,5,6\n")]],
      typedPack, ["message-base-message", /^notes\.bmp is not a bitmap\. Still in use: the sample skin's message-base\.bmp/]],
     ["a UTF-16 pack on the page", "h1", [["pack16.txt", utf16("A: 1,2,3 4,5,6\r\n")]], typedPack,
-     ["templates-message", /pack16\.txt is not a bitmap: the templates are 24-bit bitmaps of 185 \u00d7 117/]],
+     ["templates-message", /^pack16\.txt is text, not a bitmap: the templates are 24-bit bitmaps of 185 \u00d7 117 .*; a batch file goes on the pack below\.$/]],
     ["a text file on the page", "h1", [["more.txt", text("Sea: 1,2,3 4,5,6\n")]], typedPack,
-     ["templates-message", /more\.txt is not a bitmap: .*; a batch file goes on the pack below\.$/]],
+     ["templates-message", /^more\.txt is text, not a bitmap: .*; a batch file goes on the pack below\.$/]],
   ];
   for (const [what, where, files, packAfter, [messageId, words]] of drops) {
     it("keeps the pack and says why: " + what, async () => {
