@@ -7,7 +7,7 @@
 // call, for JS to copy out.
 #include "checks/batch_file.h"
 #include "checks/color_argument.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "checks/template_check.h"
 #include "checks/title_check.h"
 #include "driver/make_skin.h"
@@ -92,18 +92,6 @@ struct PackFile {
     std::string bytes;
 };
 std::vector<PackFile> packFiles;
-
-const char* placeFolder(SkinPlace place)
-{
-    switch (place) {
-    case SkinPlace::imagez:
-        return "Imagez/";
-    case SkinPlace::color:
-        return "Color/";
-    default:
-        return "";
-    }
-}
 
 bool packIndexFits(int index)
 {
@@ -206,9 +194,8 @@ const char* skincolorGeneratePack(const char* name, const char* text, int length
     for (const SkinRequest& skin : batch.skins) {
         const SkinFiles files = makeFromChosen(skin);
         for (const OutputFile& output : outputFiles) {
-            if (output.place != SkinPlace::none)
-                packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
-                                             skinFile(files, output.output)});
+            if (output.placed)
+                packFiles.push_back(PackFile{placedName(output.output, skin.title), skinFile(files, output.output)});
         }
     }
     return reply(std::string());

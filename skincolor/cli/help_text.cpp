@@ -1,6 +1,7 @@
 #include "cli/help_text.h"
 
 #include "cli/options.h"
+#include "driver/skin_files.h"
 #include "platform/platform_rules.h"
 #include "skintools/version.h"
 
@@ -49,6 +50,17 @@ const char* const afterOptions[] = {
     "2 bad usage or input.",
 };
 
+// A line of an option's help, with the longest title's length in its place.
+std::string helpLine(const char* line)
+{
+    std::string text = line;
+    const std::string mark = "{maxTitleBytes}";
+    const size_t at = text.find(mark);
+    if (at != std::string::npos)
+        text.replace(at, mark.size(), std::to_string(maxTitleBytes));
+    return text;
+}
+
 // Where an option's help begins, after its names.
 const size_t helpColumn = 17;
 
@@ -65,7 +77,7 @@ std::string optionLines(const CliOption& option)
     for (size_t i = 0; i < std::size(option.help) && option.help[i] != nullptr; ++i) {
         if (i > 0)
             text += std::string(helpColumn, ' ');
-        text += option.help[i];
+        text += helpLine(option.help[i]);
         const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
         if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
             text += std::string(" (also ") + option.windowsNames[0] + " and " + option.windowsNames[1] + ")";

@@ -1,10 +1,10 @@
 #include "cli/install.h"
 
 #include "checks/expected_outputs.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "cli/output_checks.h"
 #include "cli/report.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "platform/file_system.h"
@@ -13,42 +13,12 @@
 
 namespace {
 
-// The folder of a Corvane skin that an output goes into.
-std::string placeFolder(const std::string& folder, SkinPlace place)
-{
-    switch (place) {
-    case SkinPlace::imagez:
-        return pathInFolder(folder, imagesFolderName);
-    case SkinPlace::color:
-        return pathInFolder(folder, colorsFolderName);
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return folder;
-}
-
-// The same, relative to the Corvane skin folder, '/' between its parts.
-std::string relativePlace(SkinPlace place, const std::string& name)
-{
-    switch (place) {
-    case SkinPlace::imagez:
-        return std::string(imagesFolderName) + "/" + name;
-    case SkinPlace::color:
-        return std::string(colorsFolderName) + "/" + name;
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return name;
-}
-
 // The outputs a skin places, in the order they are moved.
 std::vector<Output> placedOutputs()
 {
     std::vector<Output> placed;
     for (Output output : publishingOrder) {
-        if (outputFile(output).place != SkinPlace::none)
+        if (outputFile(output).placed)
             placed.push_back(output);
     }
     return placed;
@@ -98,15 +68,13 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
 {
     items.clear();
     for (Output output : placedOutputs()) {
-        const std::string name = outputName(output, title);
-        const SkinPlace place = outputFile(output).place;
-        items.push_back(Item{PlacedFile{pathInFolder(placeFolder(folder, place), name), expectedSize(output, title),
-                                        std::string()},
-                             output, std::string(), relativePlace(place, name), false});
+        const std::string place = placedName(output, title);
+        items.push_back(Item{PlacedFile{sidePath(folder, place), expectedSize(output, title), std::string()}, output,
+                             std::string(), place, false});
     }
     if (!activate)
         return fine();
-    const std::string colors = placeFolder(folder, SkinPlace::color);
+    const std::string colors = pathInFolder(folder, colorsFolderName);
     const std::string active = pathInFolder(colors, activeColorsName);
     const std::string original = pathInFolder(colors, originalColorsName);
     const EntryFacts activeFacts = fs.entryFacts(active, true);
@@ -127,19 +95,12 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
     }
     if (own)
         items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
-                             Output::xmlFragment, active, relativePlace(SkinPlace::color, originalColorsName), true});
+                             Output::xmlFragment, active, std::string(colorsFolderName) + "/" + originalColorsName, true});
     items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),
                                     "the skin's colors are now " + quotedValue(title) +
                                         (lastOfPack ? ", the last skin of the pack" : "")},
-                         Output::xmlFragment, std::string(), relativePlace(SkinPlace::color, activeColorsName), true});
+                         Output::xmlFragment, std::string(), std::string(colorsFolderName) + "/" + activeColorsName, true});
     return fine();
-}
-
-bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b)
-{
-    FileIdentity first, second;
-    return fs.fileIdentity(folderOrCurrent(a), first) && fs.fileIdentity(b, second) &&
-           first.device == second.device && first.index == second.index;
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 // the skin's own to keep.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "driver/make_skin.h"
 #include "driver/skin_request.h"
 #include "transaction/publish.h"

@@ -1,19 +1,14 @@
 #include "cli/output_checks.h"
 
 #include "checks/expected_outputs.h"
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
 #include "transaction/work_folder.h"
 
 namespace {
-
-bool sameFile(const FileIdentity& a, const FileIdentity& b)
-{
-    return a.device == b.device && a.index == b.index;
-}
 
 struct Template {
     std::string path;

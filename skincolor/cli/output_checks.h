@@ -2,7 +2,7 @@
 // the whole run before anything is written.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "driver/skin_request.h"
 #include "platform/file_system.h"
 

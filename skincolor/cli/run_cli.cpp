@@ -1,7 +1,7 @@
 #include "cli/run_cli.h"
 
 #include "checks/expected_outputs.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "cli/arguments.h"
 #include "checks/batch_file.h"
 #include "cli/help_text.h"
@@ -10,7 +10,7 @@
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"

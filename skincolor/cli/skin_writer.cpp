@@ -2,7 +2,7 @@
 
 #include "checks/expected_outputs.h"
 #include "cli/report.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 
 #include <vector>
 

@@ -90,8 +90,8 @@ bool isPlainFileNameComponent(const std::string& title)
 
 std::string batchText(const std::string& title)
 {
-    return std::string("cd Color") + lineBreak +
-           "copy \"" + xmlFileName(percentDoubled(title)) + "\" files.xml" + lineBreak +
+    return std::string("cd ") + colorsFolderName + lineBreak +
+           "copy \"" + xmlFileName(percentDoubled(title)) + "\" " + activeColorsName + lineBreak +
            "exit";
 }
 
@@ -100,8 +100,8 @@ namespace {
 // The two lines around a title as XML writes it.
 std::string fragmentOf(const std::string& name)
 {
-    return "<bitmap name=\"window\" file=\"Imagez/" + messageWindowName(name) + "\"/>" + lineBreak +
-           "<bitmap name=\"upperleft\" file=\"Imagez/" + iconBarName(name) + "\"/>" + lineBreak;
+    return "<bitmap name=\"window\" file=\"" + placedName(Output::messageWindow, name) + "\"/>" + lineBreak +
+           "<bitmap name=\"upperleft\" file=\"" + placedName(Output::iconBar, name) + "\"/>" + lineBreak;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The file system operations on POSIX systems.
 #include "platform/system_calls.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 
 #include <cerrno>
 #include <climits>

@@ -2,7 +2,7 @@
 // paths are bytes in the ANSI code page, as the standard streams take them.
 #include "platform/system_calls.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 
 #include <windows.h>
 

@@ -1,17 +1,13 @@
 #include "transaction/publish.h"
 
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "utils/report.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
 
 const char pointerName[] = "journal-elsewhere";
 
 namespace {
-
-void say(std::ostream& err, const std::string& message)
-{
-    err << "skincolor-cli: " << message << '\n';
-}
 
 bool gone(FileError error)
 {
@@ -157,9 +153,9 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
     // Undoes everything so far: true when it could.
     auto undo = [&](JournalState state) { return settleJournal(fs, folders, works, journal, state); };
     auto refused = [&](JournalState state, const std::string& path, const char* what, FileError error) {
-        say(err, quoted(path) + ": " + what + " (" + fileErrorText(error) + ")");
+        report(err, quoted(path) + ": " + what + " (" + fileErrorText(error) + ")");
         if (!undo(state))
-            say(err, quoted(first.path) + ": the earlier files could not all be put back; the next run puts them back");
+            report(err, quoted(first.path) + ": the earlier files could not all be put back; the next run puts them back");
         return false;
     };
 
@@ -167,7 +163,7 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
     FileError done = fs.writeFile(plan, journalText(journal));
     if (done != FileError::none) {
         fs.removeFile(plan);
-        say(err, quoted(first.path) + ": the work folder's journal could not be written (" + fileErrorText(done) + ")");
+        report(err, quoted(first.path) + ": the work folder's journal could not be written (" + fileErrorText(done) + ")");
         return false;
     }
     if (second != nullptr) {

@@ -1,7 +1,8 @@
 #include "transaction/work_folder.h"
 
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "utils/report.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
 #include "transaction/journal.h"
 #include "transaction/publish.h"
@@ -24,13 +25,6 @@ bool isAbsolute(const std::string& path)
 Outcome refused(const std::string& path, const std::string& text)
 {
     return failure(Fault::outputFailed, quoted(path), text);
-}
-
-bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b)
-{
-    FileIdentity first, second;
-    return fs.fileIdentity(folderOrCurrent(a), first) && fs.fileIdentity(folderOrCurrent(b), second) &&
-           first.device == second.device && first.index == second.index;
 }
 
 // The journal an interrupted publishing left in `work`, and its state;
@@ -260,7 +254,7 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     const std::string shownFolder = quoted(folderOrCurrent(folder));
     FileError locked = lockFolder(fs, folder, false, work.lock);
     if (locked == FileError::busy) {
-        err << "skincolor-cli: " << shownFolder << ": another run is writing skins there; waiting for it to finish\n";
+        report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
         locked = lockFolder(fs, folder, true, work.lock);
     }
     if (locked != FileError::none)

@@ -13,7 +13,7 @@
 // names, one by one, never a folder with what it holds.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "platform/file_system.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "cli/run_cli.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/generate_skin.h"
 #include "skintools/version.h"
 #include "support/short_name.h"

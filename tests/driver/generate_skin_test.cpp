@@ -1,6 +1,6 @@
 #include "driver/generate_skin.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
