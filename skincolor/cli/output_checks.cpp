@@ -1,6 +1,5 @@
 #include "cli/output_checks.h"
 
-#include "checks/expected_outputs.h"
 #include "utils/quoted.h"
 #include "platform/folder_path.h"
 #include "driver/skin_files.h"
@@ -66,8 +65,15 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path)
                    "the path is too long for Windows (" + std::to_string(absolute.size()) + " characters)");
 }
 
-Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                          std::vector<OutputPlaces>& places)
+Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
+{
+    const std::string problem = outputPlaceProblem(file.standing);
+    if (!problem.empty())
+        return failure(Fault::outputFailed, quoted(file.path), problem);
+    return checkPathLength(fs, file.path);
+}
+
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans)
 {
     Template templates[2];
     bool reachable = false; // by a name other than its own
@@ -87,28 +93,28 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
     const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder));
     if (!isFine(work))
         return work;
-    places.clear();
-    for (const SkinRequest& skin : skins) {
-        OutputPlaces skinPlaces;
-        for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
-            const std::string place = pathInFolder(skinFolder, output.name);
-            const EntryFacts facts = fs.entryFacts(place, false);
-            const Template* overwritten = reachable ? templateAt(fs, place, facts, templates) : nullptr;
+    for (SkinPlan& plan : plans) {
+        // Looked at in the order of the outputs table, which is the order
+        // of the problems; planned in the order they are published.
+        PlannedFile looked[outputCount];
+        for (const OutputFile& output : outputFiles) {
+            const std::string place = outputName(output.output, plan.skin.title);
+            PlannedFile file{output.output, skinFolderSide, place, pathInFolder(skinFolder, place),
+                             EntryFacts{}, false, false, std::string()};
+            file.standing = fs.entryFacts(file.path, false);
+            const Template* overwritten = reachable ? templateAt(fs, file.path, file.standing, templates) : nullptr;
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),
-                               quoted(overwritten->path) + " is also the output " + quoted(place) +
+                               quoted(overwritten->path) + " is also the output " + quoted(file.path) +
                                    " of this run; a template cannot be written over");
             }
-            const std::string problem = outputPlaceProblem(facts);
-            if (!problem.empty()) {
-                return failure(Fault::outputFailed, quoted(place), problem);
-            }
-            const Outcome length = checkPathLength(fs, place);
-            if (!isFine(length))
-                return length;
-            skinPlaces.push_back(facts);
+            const Outcome checked = checkPlace(fs, file);
+            if (!isFine(checked))
+                return checked;
+            looked[static_cast<int>(output.output)] = file;
         }
-        places.push_back(skinPlaces);
+        for (Output output : publishingOrder)
+            plan.files.push_back(looked[static_cast<int>(output)]);
     }
     return fine();
 }

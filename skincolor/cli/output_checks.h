@@ -1,17 +1,14 @@
-// What stands in the skin folder at each output's name, looked at once for
-// the whole run before anything is written.
+// What stands at each place a run would write, looked at once for the whole
+// run before anything is written: the rules every place follows, and the
+// skin folder's places of every skin.
 #pragma once
 
-#include "utils/result.h"
-#include "driver/skin_request.h"
+#include "cli/skin_plan.h"
 #include "platform/file_system.h"
+#include "utils/result.h"
 
 #include <string>
 #include <vector>
-
-// For one skin, the entry at each output's place, in the order of
-// expectedOutputs.
-typedef std::vector<EntryFacts> OutputPlaces;
 
 // Why an output cannot take the place of what stands there (a folder, a
 // device, a read-only file), or empty.
@@ -21,12 +18,12 @@ std::string outputPlaceProblem(const EntryFacts& place);
 // is longer than the system takes; fine where it sets no limit.
 Outcome checkPathLength(FileSystem& fs, const std::string& path);
 
-// Looks at every output's place of every skin (one status call each).
-// Fine when all may be written, with `places` filled; otherwise the first
-// problem: bad input when the two templates are one file, when a template
-// is also an output of these skins (a link or a second name of it); a failed
-// output when a folder or a device stands in an output's place, an
-// earlier output is read-only, or a place or a file of the skin folder's
-// work folder has a path too long for the system.
-Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                          std::vector<OutputPlaces>& places);
+// A failed output when what stands at the file's place cannot take it, or
+// its path is too long.
+Outcome checkPlace(FileSystem& fs, const PlannedFile& file);
+
+// Plans the skin folder's side of every skin (`plans` holds one plan a
+// skin, in order): each output of the skin, in the order they are
+// published, at its place there (one status call each). The problems are
+// those that planSkins names for the skin folder.
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans);

@@ -1,12 +1,11 @@
 #include "cli/run_cli.h"
 
-#include "checks/expected_outputs.h"
 #include "utils/quoted.h"
 #include "cli/arguments.h"
 #include "checks/batch_file.h"
 #include "cli/help_text.h"
 #include "cli/install.h"
-#include "cli/output_checks.h"
+#include "cli/skin_plan.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"
@@ -174,21 +173,25 @@ Outcome openWorkFolders(FileSystem& fs, const CliArguments& arguments, WorkFolde
     return prepareWorkFolders(fs, work.skin, installing ? &work.install : nullptr);
 }
 
-// The places of every output in the skin folder and, when installing, in
-// the Corvane skin folder; after the templates' checks (`templates`).
-Outcome checkPlaces(FileSystem& fs, const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
-                    std::vector<OutputPlaces>& places)
+// Where the run's skins go.
+RunFolders runFolders(const CliArguments& arguments)
 {
-    Outcome outcome = templates;
-    if (isFine(outcome))
-        outcome = checkOutputPlaces(fs, arguments.skinFolder, skins, places);
-    if (isFine(outcome) && !arguments.installFolder.empty())
-        outcome = checkInstallPlaces(fs, arguments.installFolder, skins, arguments.activate);
-    return outcome;
+    return RunFolders{arguments.skinFolder, arguments.installFolder, arguments.activate,
+                      arguments.action == CliAction::generateBatch};
 }
 
-// Every skin in turn, each moved into the skin folder whole; the first that
-// cannot be written ends the run.
+// The templates read and checked, then every skin planned.
+Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+                     SkinTemplates& templates, std::vector<SkinPlan>& plans)
+{
+    const Outcome loaded = loadTemplates(fs, arguments.skinFolder, templates);
+    if (!isFine(loaded))
+        return loaded;
+    return planSkins(fs, runFolders(arguments), skins, plans);
+}
+
+// Every skin in turn, each published whole; the first that cannot be
+// written ends the run.
 int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
@@ -198,22 +201,21 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
-    std::vector<OutputPlaces> places;
-    const Outcome checked = checkPlaces(fs, loadTemplates(fs, arguments.skinFolder, templates), arguments, skins, places);
+    std::vector<SkinPlan> plans;
+    const Outcome checked = checkAndPlan(fs, arguments, skins, templates, plans);
     if (!isFine(checked))
         return reported(checked, err);
-    for (size_t i = 0; i < skins.size(); ++i) {
-        const bool last = i + 1 == skins.size();
-        const InstallRun install{&work.install, arguments.activate && last,
-                                 last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(fs, work.skin, templates, skins[i], places[i], installing ? &install : nullptr, out, err)) {
-            if (!last)
-                report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
-            return exitOutputFailed;
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const Outcome written = writeSkin(fs, work.skin, installing ? &work.install : nullptr, templates, plans[i], err);
+        if (!isFine(written)) {
+            const int code = reported(written, err);
+            if (i + 1 < plans.size())
+                report(err, "stopped; " + std::to_string(plans.size() - i - 1) + " more skins not written");
+            return code;
         }
-        // The strip carries no title: the next skin finds this one's.
-        if (!last)
-            places[i + 1][static_cast<size_t>(Output::iconStrip)].kind = EntryKind::file;
+        out << plannedLines(plans[i], "wrote");
+        plans[i].bytes = SkinFiles(); // the next skin's are made in their place
+        plans[i].keptColors.clear();
     }
     return exitDone;
 }
@@ -250,28 +252,15 @@ Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, s
 int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
            std::ostream& err)
 {
-    const std::string& folder = arguments.skinFolder;
     SkinTemplates templates;
-    std::vector<OutputPlaces> places;
-    Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    std::vector<SkinPlan> plans;
+    Outcome outcome = checkAndPlan(fs, arguments, skins, templates, plans);
     if (isFine(outcome))
         outcome = checkFoldersTakeEntries(fs, arguments, out);
     if (!isFine(outcome))
         return reported(outcome, err);
-    for (size_t i = 0; i < skins.size(); ++i) {
-        for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
-            out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
-        if (arguments.installFolder.empty())
-            continue;
-        const bool last = i + 1 == skins.size();
-        std::vector<PlacedFile> files;
-        const Outcome planned = installedFiles(fs, arguments.installFolder, skins[i].title, arguments.activate && last,
-                                               last && arguments.action == CliAction::generateBatch, files);
-        if (!isFine(planned))
-            return reported(planned, err);
-        for (const PlacedFile& file : files)
-            out << fileLine("would write", file.path, file.size, file.note);
-    }
+    for (const SkinPlan& plan : plans)
+        out << plannedLines(plan, "would write");
     return exitDone;
 }
 

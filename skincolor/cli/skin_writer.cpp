@@ -1,30 +1,30 @@
 #include "cli/skin_writer.h"
 
-#include "checks/expected_outputs.h"
-#include "cli/report.h"
-#include "platform/folder_path.h"
+#include "transaction/publish.h"
 
-#include <vector>
+namespace {
 
-bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, const SkinRequest& skin,
-               const OutputPlaces& places, const InstallRun* install, std::ostream& out, std::ostream& err)
+// The plan as one publication, pointing at the plan's bytes: those the run
+// reads in the check phase and those it makes next.
+Publication publicationOf(const SkinPlan& plan)
 {
-    const SkinFiles files = makeSkin(templates, skin);
     Publication publication;
-    for (Output output : publishingOrder) {
-        const bool replaces = places[static_cast<size_t>(output)].kind != EntryKind::missing;
-        publication.files.push_back(
-            PublishedFile{0, outputName(output, skin.title), &skinFile(files, output), false, replaces});
-    }
-    std::vector<PlacedFile> placed;
-    if (install != nullptr && !stageInstall(fs, files, *install, skin.title, publication, placed, err))
-        return false;
-    if (!publish(fs, work, install != nullptr ? install->work : nullptr, publication, err))
-        return false;
+    for (const std::string& folder : plan.folders)
+        publication.folders.push_back(JournalFolder{installFolderSide, folder});
+    for (const PlannedFile& file : plan.files)
+        publication.files.push_back(PublishedFile{file.side, file.place, &plannedBytes(plan, file), file.durable,
+                                                  file.standing.kind != EntryKind::missing});
+    return publication;
+}
 
-    for (const ExpectedOutput& output : expectedOutputs(skin.title))
-        out << fileLine("wrote", pathInFolder(work.folder, output.name), output.size, std::string());
-    for (const PlacedFile& file : placed)
-        out << fileLine("wrote", file.path, file.size, file.note);
-    return true;
+} // namespace
+
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const WorkFolder* install, const SkinTemplates& templates,
+                  SkinPlan& plan, std::ostream& err)
+{
+    const Publication publication = publicationOf(plan);
+    plan.bytes = makeSkin(templates, plan.skin);
+    if (!publish(fs, work, install, publication, err))
+        return Outcome{Fault::outputFailed, {}};
+    return fine();
 }

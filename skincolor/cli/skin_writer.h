@@ -1,21 +1,20 @@
-// One skin from request to skin folder, whole or not at all.
+// One skin from its plan to its folders, whole or not at all.
 #pragma once
 
-#include "cli/install.h"
-#include "cli/output_checks.h"
-#include "transaction/work_folder.h"
+#include "cli/skin_plan.h"
 #include "driver/make_skin.h"
-#include "driver/skin_request.h"
 #include "platform/file_system.h"
+#include "transaction/work_folder.h"
+#include "utils/result.h"
 
 #include <ostream>
 
-// Makes the skin in memory from the run's templates and publishes it as
-// one step (see transaction/publish.h): the bitmaps, the XML fragment, the
-// batch file; with `install`, the copies for the Corvane skin folder after
-// them (see install.h). A link at an output's name is moved aside, never
-// written through. When any step fails both folders keep their earlier
-// files and the reason is on `err`. What was written is listed on `out`, a
-// line a file.
-bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, const SkinRequest& skin,
-               const OutputPlaces& places, const InstallRun* install, std::ostream& out, std::ostream& err);
+// Makes the skin in memory from the run's templates into the plan's bytes,
+// and publishes every planned file as one step (see transaction/publish.h):
+// the skin folder's outputs, then the Corvane skin folder's (`install`,
+// null when the run installs nothing). A link at a place is moved aside,
+// never written through. When any step fails both folders keep their
+// earlier files; publishing says why on `err` itself, and the outcome is a
+// failed output with no problem of its own.
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const WorkFolder* install, const SkinTemplates& templates,
+                  SkinPlan& plan, std::ostream& err);

@@ -25,6 +25,23 @@ inline std::string pathInFolder(const std::string& folder, const std::string& na
     return endsInSeparator ? folder + name : folder + separator + name;
 }
 
+// The path of `place`, a name in `folder` with '/' between its parts
+// ("Imagez/icons-Ocean.bmp"), as messages and the file system take it:
+// each part joined as pathInFolder joins a name.
+inline std::string pathOfPlace(const std::string& folder, const std::string& place)
+{
+    std::string path = folder;
+    size_t start = 0;
+    while (start <= place.size()) {
+        size_t slash = place.find('/', start);
+        if (slash == std::string::npos)
+            slash = place.size();
+        path = pathInFolder(path, place.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return path;
+}
+
 // The folder as the system takes it: "." (the working directory) for an
 // empty one, which is how the command line's arguments leave it.
 inline std::string folderOrCurrent(const std::string& folder)

@@ -31,7 +31,7 @@ Paths pathsOf(const std::string (&folders)[2], const std::string (&works)[2], co
 {
     const size_t side = static_cast<size_t>(move.side);
     return Paths{pathInFolder(works[side], move.staged), pathInFolder(works[side], move.aside),
-                 sidePath(folders[side], move.place)};
+                 pathOfPlace(folders[side], move.place)};
 }
 
 // Puts one move back, a step at a time, each a rename that a second try
@@ -78,20 +78,6 @@ FileError setAside(FileSystem& fs, const std::string& place, const std::string& 
 
 } // namespace
 
-std::string sidePath(const std::string& folder, const std::string& relative)
-{
-    std::string path = folder;
-    size_t start = 0;
-    while (start <= relative.size()) {
-        size_t slash = relative.find('/', start);
-        if (slash == std::string::npos)
-            slash = relative.size();
-        path = pathInFolder(path, relative.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return path;
-}
-
 std::string journalFile(const std::string& work, JournalState state)
 {
     switch (state) {
@@ -124,7 +110,7 @@ bool settleJournal(FileSystem& fs, const std::string (&folders)[2], const std::s
     if (state != JournalState::committed) {
         for (size_t i = journal.folders.size(); i-- > 0;) {
             const JournalFolder& folder = journal.folders[i];
-            fs.removeEmptyFolder(sidePath(folders[folder.side], folder.path)); // kept when something else is in it
+            fs.removeEmptyFolder(pathOfPlace(folders[folder.side], folder.path)); // kept when something else is in it
         }
     }
     // The note goes only once all of its side is settled: a run that finds
@@ -181,7 +167,7 @@ bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, 
             return refused(JournalState::planned, paths.place, "could not be written", done);
     }
     for (const JournalFolder& folder : publication.folders) {
-        const std::string path = sidePath(folders[folder.side], folder.path);
+        const std::string path = pathOfPlace(folders[folder.side], folder.path);
         done = fs.makeFolder(path);
         if (done != FileError::none)
             return refused(JournalState::planned, path, "could not be made", done);

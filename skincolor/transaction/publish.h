@@ -41,9 +41,6 @@ struct Publication {
     std::list<std::string> read;        // bytes read for this skin (the colors kept), which files may point to
 };
 
-// A place's path, as messages and the file system take it.
-std::string sidePath(const std::string& folder, const std::string& relative);
-
 // True when all is published. Otherwise both folders are as they were
 // (or, should undoing fail too, the journal is left for the next run) and
 // the reason is on `err`. `second` may be null when no file is on side 1.
