@@ -4,6 +4,7 @@
 #include "cli/arguments.h"
 #include "checks/batch_file.h"
 #include "cli/help_text.h"
+#include "cli/inexact_arguments.h"
 #include "cli/install.h"
 #include "cli/skin_plan.h"
 #include "cli/report.h"
@@ -51,6 +52,15 @@ int reported(const Outcome& outcome, std::ostream& err)
 Outcome badInput(const std::string& subject, const std::string& text)
 {
     return failure(Fault::badInput, subject, text);
+}
+
+// Problems of the command line, each a whole line already.
+Outcome usageProblems(const std::vector<std::string>& problems)
+{
+    Outcome outcome = fine();
+    for (const std::string& problem : problems)
+        addOutcome(outcome, badInput(std::string(), problem));
+    return outcome;
 }
 
 // The skins of a batch read whole, or its problems.
@@ -283,6 +293,15 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     return runCli(systemFileSystem(), arguments, in, out, err);
 }
 
+int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err)
+{
+    const Outcome exact = usageProblems(inexactArgumentProblems(arguments));
+    if (!isFine(exact))
+        return reported(exact, err);
+    return runCli(argumentTexts(arguments), in, out, err);
+}
+
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err)
 {
@@ -295,9 +314,7 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istre
         out << cliVersionText();
         return confirmedOutput(exitDone, out, err);
     case CliAction::usageError:
-        for (const std::string& problem : parsed.problems)
-            report(err, problem);
-        return exitBadInput;
+        return reported(usageProblems(parsed.problems), err);
     case CliAction::generate:
     case CliAction::generateBatch:
         break;
