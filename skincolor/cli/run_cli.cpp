@@ -6,7 +6,7 @@
 #include "cli/help_text.h"
 #include "cli/inexact_arguments.h"
 #include "cli/install.h"
-#include "cli/skin_plan.h"
+#include "cli/plan_skins.h"
 #include "cli/report.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"

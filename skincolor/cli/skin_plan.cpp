@@ -1,7 +1,5 @@
 #include "cli/skin_plan.h"
 
-#include "cli/install.h"
-#include "cli/output_checks.h"
 #include "cli/report.h"
 #include "driver/skin_texts.h"
 #include "platform/platform_rules.h"
@@ -33,28 +31,6 @@ bool publishedBefore(const std::vector<SkinPlan>& plans, size_t count, int side,
         }
     }
     return false;
-}
-
-Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins,
-                  std::vector<SkinPlan>& plans)
-{
-    plans.clear();
-    for (const SkinRequest& skin : skins)
-        plans.push_back(SkinPlan{skin, {}, {}, {}, std::string()});
-    Outcome outcome = planSkinFolder(fs, folders.skin, plans);
-    if (isFine(outcome) && !folders.install.empty())
-        outcome = planInstall(fs, folders, plans);
-    if (!isFine(outcome))
-        return outcome;
-    // A place that an earlier skin of the run publishes (the strip, which
-    // carries no title) holds that skin's file when this one comes.
-    for (size_t i = 1; i < plans.size(); ++i) {
-        for (PlannedFile& file : plans[i].files) {
-            if (publishedBefore(plans, i, file.side, file.place))
-                file.standing = EntryFacts{EntryKind::file, false, 0, FileError::none};
-        }
-    }
-    return fine();
 }
 
 const std::string& plannedBytes(const SkinPlan& plan, const PlannedFile& file)

@@ -1,0 +1,26 @@
+#include "cli/plan_skins.h"
+
+#include "cli/install.h"
+#include "cli/output_checks.h"
+
+Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins,
+                  std::vector<SkinPlan>& plans)
+{
+    plans.clear();
+    for (const SkinRequest& skin : skins)
+        plans.push_back(SkinPlan{skin, {}, {}, {}, std::string()});
+    Outcome outcome = planSkinFolder(fs, folders.skin, plans);
+    if (isFine(outcome) && !folders.install.empty())
+        outcome = planInstall(fs, folders, plans);
+    if (!isFine(outcome))
+        return outcome;
+    // A place that an earlier skin of the run publishes (the strip, which
+    // carries no title) holds that skin's file when this one comes.
+    for (size_t i = 1; i < plans.size(); ++i) {
+        for (PlannedFile& file : plans[i].files) {
+            if (publishedBefore(plans, i, file.side, file.place))
+                file.standing = EntryFacts{EntryKind::file, false, 0, FileError::none};
+        }
+    }
+    return fine();
+}
