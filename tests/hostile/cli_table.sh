@@ -107,8 +107,10 @@ for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$" COM0 lpt0.txt;
 done
 # With a superscript digit, typed in UTF-8: natively named a device; under
 # Wine they come in the ANSI code page, one byte beyond ASCII, and the ASCII
-# rule refuses them first.
-for title in COM$'\u00B9' lpt$'\u00B3'.txt; do
+# rule refuses them first. Every title beyond ASCII is written as its UTF-8
+# bytes, whatever the shell's locale; the program runs in a UTF-8 locale,
+# by which Wine widens its arguments.
+for title in COM$'\xC2\xB9' lpt$'\xC2\xB3'.txt; do
     new_case title
     said="' is a device name on Windows"
     [ "$mode" = wine ] && said="' holds characters other than printable ASCII"
@@ -120,16 +122,16 @@ done
 # "\u03A9mega"; natively they are UTF-8 bytes. Either way the ASCII rule
 # refuses them.
 export LC_ALL=C.UTF-8
-for title in $'\u03A9mega' $'\u6771\u4EAC' $'Caf\u00E9'; do
+for title in $'\xCE\xA9mega' $'\xE6\x9D\xB1\xE4\xBA\xAC' $'Caf\xC3\xA9'; do
     new_case title
     row "title $title typed" 2 "--title: the title '" "" -- "${colors[@]}" --title "$title" --skin skin
     [[ $err == *"holds characters other than printable ASCII"* ]]
     check "the title $title is refused by the ASCII rule" $?
 done
 if [ "$mode" = wine ]; then
-    new_case title; mkdir "$CASE/"$'\u03A9'
+    new_case title; mkdir "$CASE/"$'\xCE\xA9'
     row "a skin folder the ANSI code page cannot hold" 2 "--skin: '?' holds characters the ANSI code page cannot hold" "" -- \
-        "${colors[@]}" --title T --skin $'\u03A9'
+        "${colors[@]}" --title T --skin $'\xCE\xA9'
 fi
 unset LC_ALL
 # Titles whose color file would take the place of a skin's own colors.
@@ -245,7 +247,7 @@ new_case batch; printf '\xEF\xBB\xBFCaf\xC3\xA9: 1,2,3 4,5,6\r\n' >"$CASE/pack.t
 row "a pack saved by Notepad in UTF-8 naming a title with an accent" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
 [[ $err == *"holds characters other than printable ASCII"* ]]
 check "the UTF-8 title is refused by the ASCII rule" $?
-utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
+utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | LC_ALL=C sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
 for encoding in UTF-16 UTF-16LE UTF-16BE; do
     new_case batch; utf16 "$encoding" "Ocean: 1,2,3 4,5,6" >"$CASE/pack.txt"
     row "a pack saved as $encoding" 2 "'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI" "" -- \

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -150,6 +152,12 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
     std::vector<FaultKind> kinds{{"killed", FileError::other, true}, {"failed", FileError::other, false}};
     if (!windowsSystem) // the same paths with another reason; under Wine each run costs
         kinds.push_back({"failed (disk full)", FileError::noSpace, false});
+    // SKIN_FAULT_KIND keeps one kind, so that the kinds can run side by side.
+    if (const char* only = std::getenv("SKIN_FAULT_KIND")) {
+        kinds.erase(std::remove_if(kinds.begin(), kinds.end(), [only](const FaultKind& kind) { return kind.name != std::string(only); }),
+                    kinds.end());
+        ASSERT_EQ(1u, kinds.size()) << "SKIN_FAULT_KIND: no fault kind '" << only << "'";
+    }
     int total = 0; // how many calls a run makes, when none fails
     for (const FaultKind& kind : kinds) {
         for (int k = 1;; ++k) {
