@@ -2,8 +2,8 @@
 
 #include "cli/output_checks.h"
 #include "driver/skin_files.h"
-#include "driver/skin_texts.h"
 #include "platform/folder_path.h"
+#include "transaction/journal.h"
 #include "transaction/work_folder.h"
 #include "utils/quoted.h"
 
@@ -18,10 +18,50 @@ std::string unreadStatus(const EntryFacts& facts)
                : std::string();
 }
 
-// The skin's files.xml, read whole (`facts` is how it was found), and
-// whether it holds colors of its own to keep: not when it is a fragment
-// this program wrote, for any title.
-Outcome readOwnColors(FileSystem& fs, const std::string& active, const EntryFacts& facts, std::string& colors, bool& own)
+// The file in Color, beside files.xml, that holds the same bytes (a color
+// file that was made active), or empty.
+Outcome identicalCopy(FileSystem& fs, const std::string& colors, const std::string& active, const EntryFacts& facts,
+                      std::string& copy)
+{
+    copy.clear();
+    std::vector<std::string> names;
+    if (fs.listFolder(colors, names) != FileError::none)
+        return fine(); // nothing is known to keep them: they are kept
+    std::string own;
+    bool read = false;
+    for (const std::string& name : names) {
+        const std::string path = pathInFolder(colors, name);
+        if (name == activeColorsName)
+            continue;
+        const EntryFacts other = fs.entryFacts(path, false);
+        if (other.kind != EntryKind::file || other.size != facts.size)
+            continue;
+        std::uintmax_t size = 0;
+        if (!read && fs.readStart(active, static_cast<size_t>(facts.size) + 1, own, size) != FileError::none)
+            return failure(Fault::outputFailed, quoted(active), "cannot be read");
+        read = true;
+        std::string bytes;
+        if (fs.readStart(path, static_cast<size_t>(facts.size) + 1, bytes, size) == FileError::none && bytes == own) {
+            copy = path;
+            return fine();
+        }
+    }
+    return fine();
+}
+
+// A file of the plan at the place of `kind` (and `title`), as it stands.
+PlannedFile plannedFile(FileSystem& fs, const std::string& folder, Output output, char kind, const std::string& title,
+                        const std::string& note)
+{
+    PlannedFile file{output, kind, title, std::string(), std::string(), EntryFacts{}, false, note};
+    placePath(kind, title, file.place);
+    file.path = pathOfPlace(folder, file.place);
+    file.standing = fs.entryFacts(file.path, false);
+    return file;
+}
+
+// The skin's files.xml, read whole as it was found (`facts`), to keep it.
+Outcome readColors(FileSystem& fs, const std::string& active, const EntryFacts& facts, std::string& colors)
 {
     std::uintmax_t size = 0;
     FileError read = fs.readStart(active, static_cast<size_t>(facts.size) + 1, colors, size);
@@ -29,52 +69,55 @@ Outcome readOwnColors(FileSystem& fs, const std::string& active, const EntryFact
         read = FileError::other; // it changed while it was looked at
     if (read != FileError::none)
         return failure(Fault::outputFailed, quoted(active), "cannot be read (" + fileErrorText(read) + ")");
-    own = !isXmlText(colors);
     return fine();
 }
 
-// The files that make the last skin the active colors: first, when the
-// skin's files.xml holds colors of its own and none were kept before, the
-// copy that keeps them; then the new files.xml.
-Outcome planActivation(FileSystem& fs, const RunFolders& folders, const std::vector<SkinPlan>& plans, SkinPlan& plan)
+// The color files of the skin `plans[index]`, after its outputs: the copy
+// that keeps the skin's files.xml, when it is kept, and, to activate the
+// skin, the new files.xml; what is said of the skin's own colors.
+Outcome planColors(FileSystem& fs, const RunFolders& folders, std::vector<SkinPlan>& plans, size_t index, bool activate)
 {
-    const std::string colors = std::string(colorsFolderName) + "/";
-    PlannedFile active{Output::xmlFragment, installFolderSide, colors + activeColorsName, std::string(), EntryFacts{},
-                       true, false,
-                       "the skin's colors are now " + quotedValue(plan.skin.title) +
-                           (folders.pack ? ", the last skin of the pack" : "")};
-    PlannedFile original{Output::xmlFragment, installFolderSide, colors + originalColorsName, std::string(),
-                         EntryFacts{}, true, true, "the skin's own colors, kept"};
-    active.path = pathOfPlace(folders.install, active.place);
-    original.path = pathOfPlace(folders.install, original.place);
-    EntryFacts activeFacts = fs.entryFacts(active.path, true);
-    original.standing = fs.entryFacts(original.path, false);
-    for (const auto& looked : {std::make_pair(&active.path, &activeFacts), std::make_pair(&original.path, &original.standing)}) {
-        const std::string problem = unreadStatus(*looked.second);
+    SkinPlan& plan = plans[index];
+    const std::string colors = pathInFolder(folders.install, colorsFolderName);
+    PlannedFile original =
+        plannedFile(fs, folders.install, Output::xmlFragment, originalColorsKind(), std::string(), "the skin's own colors, kept");
+    PlannedFile active = plannedFile(fs, folders.install, Output::xmlFragment, activeColorsKind(), std::string(),
+                                     "the skin's colors are now " + quotedValue(plan.skin.title) +
+                                         (folders.pack ? ", the last skin of the pack" : ""));
+    original.kept = true;
+    const EntryFacts activeFacts = fs.entryFacts(active.path, true);
+    for (const PlannedFile* file : {&active, &original}) {
+        const EntryFacts& facts = file == &active ? activeFacts : file->standing;
+        const std::string problem = unreadStatus(facts);
         if (!problem.empty())
-            return failure(Fault::outputFailed, quoted(*looked.first), problem);
+            return failure(Fault::outputFailed, quoted(file->path), problem);
     }
     if (original.standing.kind != EntryKind::missing && original.standing.kind != EntryKind::file)
         return failure(Fault::outputFailed, quoted(original.path),
                        "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
-    const size_t before = plans.size() - 1;
-    // A files.xml an earlier skin of the run writes is a fragment of ours;
-    // a files-original.xml one writes already keeps something.
-    const bool activeOurs = publishedBefore(plans, before, active.side, active.place);
-    const bool originalKept = publishedBefore(plans, before, original.side, original.place);
-    bool own = false;
-    if (!activeOurs && !originalKept && activeFacts.kind == EntryKind::file &&
-        original.standing.kind == EntryKind::missing) {
-        const Outcome looked = readOwnColors(fs, active.path, activeFacts, plan.keptColors, own);
+    // What earlier skins of the run publish: a files-original.xml already
+    // keeps the colors; a files.xml (a skin titled "files") is one of ours.
+    std::uintmax_t size = 0;
+    const bool keptBefore = publishedBefore(plans, index, original.place, size);
+    const bool oursBefore = publishedBefore(plans, index, active.place, size);
+    // Activating replaces files.xml, and so does the batch file installed.
+    if (activeFacts.kind == EntryKind::file && original.standing.kind == EntryKind::missing && !keptBefore) {
+        std::string copy;
+        Outcome looked = oursBefore ? fine() : identicalCopy(fs, colors, active.path, activeFacts, copy);
+        if (isFine(looked) && copy.empty() && !oursBefore)
+            looked = readColors(fs, active.path, activeFacts, plan.keptColors);
         if (!isFine(looked))
             return looked;
+        if (!copy.empty() && activate)
+            plan.colorsNote = quoted(active.path) + " is not kept as " + quoted(originalColorsName) + ": " +
+                              quoted(copy) + " holds the same colors";
+        else if (copy.empty() && !oursBefore)
+            plan.files.push_back(original);
+    } else if (activate && (original.standing.kind == EntryKind::file || keptBefore)) {
+        plan.colorsNote = quoted(original.path) + " keeps the skin's own colors already";
     }
-    if (own)
-        plan.files.push_back(original);
-    else
-        plan.keptColors.clear();
-    active.standing = fs.entryFacts(active.path, false);
-    plan.files.push_back(active);
+    if (activate)
+        plan.files.push_back(active);
     return fine();
 }
 
@@ -98,7 +141,7 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 
 Outcome planInstall(FileSystem& fs, const RunFolders& folders, std::vector<SkinPlan>& plans)
 {
-    const Outcome work = checkPathLength(fs, longestWorkPath(folders.install));
+    const Outcome work = checkPathLength(fs, longestWorkPath(folders.install, longestTitle(plans)));
     if (!isFine(work))
         return work;
     std::vector<std::string> missing;
@@ -116,22 +159,17 @@ Outcome planInstall(FileSystem& fs, const RunFolders& folders, std::vector<SkinP
         plans.front().folders = missing; // the first skin makes them
     for (size_t i = 0; i < plans.size(); ++i) {
         SkinPlan& plan = plans[i];
-        const size_t first = plan.files.size();
+        plan.durable = folders.activate && i + 1 == plans.size();
         for (Output output : publishingOrder) {
-            if (!outputFile(output).placed)
-                continue;
-            const std::string place = placedName(output, plan.skin.title);
-            const std::string path = pathOfPlace(folders.install, place);
-            plan.files.push_back(
-                PlannedFile{output, installFolderSide, place, path, fs.entryFacts(path, false), false, false, std::string()});
+            if (outputFile(output).placed)
+                plan.files.push_back(plannedFile(fs, folders.install, output, placeKind(output, true), plan.skin.title,
+                                                 std::string()));
         }
-        if (folders.activate && i + 1 == plans.size()) {
-            const Outcome activated = planActivation(fs, folders, plans, plan);
-            if (!isFine(activated))
-                return activated;
-        }
-        for (size_t f = first; f < plan.files.size(); ++f) {
-            const Outcome checked = checkPlace(fs, plan.files[f]);
+        const Outcome colors = planColors(fs, folders, plans, i, plan.durable);
+        if (!isFine(colors))
+            return colors;
+        for (const PlannedFile& file : plan.files) {
+            const Outcome checked = checkPlace(fs, file);
             if (!isFine(checked))
                 return checked;
         }

@@ -2,6 +2,7 @@
 
 #include "utils/quoted.h"
 #include "platform/folder_path.h"
+#include "transaction/journal.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
@@ -73,10 +74,12 @@ Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
     return checkPathLength(fs, file.path);
 }
 
-Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans)
+namespace {
+
+// The two templates, each looked at once; bad input when they are one file.
+Outcome lookAtTemplates(FileSystem& fs, const std::string& skinFolder, Template (&templates)[2], bool& reachable)
 {
-    Template templates[2];
-    bool reachable = false; // by a name other than its own
+    reachable = false; // by a name other than its own
     int index = 0;
     for (const char* name : {messageBaseName, iconsTemplateName}) {
         Template& t = templates[index++];
@@ -89,8 +92,36 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vecto
                        quoted(templates[0].path) + " and " + quoted(templates[1].path) +
                            " are one file; each template must be a file of its own");
     }
+    return fine();
+}
 
-    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder));
+} // namespace
+
+std::string longestTitle(const std::vector<SkinPlan>& plans)
+{
+    std::string longest;
+    for (const SkinPlan& plan : plans)
+        if (plan.skin.title.size() > longest.size())
+            longest = plan.skin.title;
+    return longest;
+}
+
+Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder)
+{
+    Template templates[2];
+    bool reachable = false;
+    return lookAtTemplates(fs, skinFolder, templates, reachable);
+}
+
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans)
+{
+    Template templates[2];
+    bool reachable = false;
+    const Outcome apart = lookAtTemplates(fs, skinFolder, templates, reachable);
+    if (!isFine(apart))
+        return apart;
+
+    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(plans)));
     if (!isFine(work))
         return work;
     for (SkinPlan& plan : plans) {
@@ -99,8 +130,8 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vecto
         PlannedFile looked[outputCount];
         for (const OutputFile& output : outputFiles) {
             const std::string place = outputName(output.output, plan.skin.title);
-            PlannedFile file{output.output, skinFolderSide, place, pathInFolder(skinFolder, place),
-                             EntryFacts{}, false, false, std::string()};
+            PlannedFile file{output.output, placeKind(output.output, false), plan.skin.title, place,
+                             pathInFolder(skinFolder, place), EntryFacts{}, false, std::string()};
             file.standing = fs.entryFacts(file.path, false);
             const Template* overwritten = reachable ? templateAt(fs, file.path, file.standing, templates) : nullptr;
             if (overwritten != nullptr) {

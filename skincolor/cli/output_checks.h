@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/skin_plan.h"
+#include "driver/skin_request.h"
 #include "platform/file_system.h"
 #include "utils/result.h"
 
@@ -22,8 +23,18 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path);
 // its path is too long.
 Outcome checkPlace(FileSystem& fs, const PlannedFile& file);
 
-// Plans the skin folder's side of every skin (`plans` holds one plan a
-// skin, in order): each output of the skin, in the order they are
-// published, at its place there (one status call each). The problems are
-// those that planSkins names for the skin folder.
+// The longest of the skins' titles, whose files have the longest paths.
+std::string longestTitle(const std::vector<SkinPlan>& plans);
+
+// Bad input when the two templates of the skin folder are one file.
+Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder);
+
+// Plans every skin (`plans` holds one plan a skin, in order) into the skin
+// folder: each output of the skin, in the order they are published, at its
+// place there (one status call each). Fine when all may be written;
+// otherwise the first problem: bad input when the two templates are one
+// file, when a template is also an output of these skins (a link or a
+// second name of it); a failed output when a folder or a device stands in
+// an output's place, an earlier output is read-only, or a place or a file
+// of the work folder has a path too long for the system.
 Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans);

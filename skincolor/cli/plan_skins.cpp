@@ -8,18 +8,24 @@ Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<S
 {
     plans.clear();
     for (const SkinRequest& skin : skins)
-        plans.push_back(SkinPlan{skin, {}, {}, {}, std::string()});
-    Outcome outcome = planSkinFolder(fs, folders.skin, plans);
-    if (isFine(outcome) && !folders.install.empty())
-        outcome = planInstall(fs, folders, plans);
+        plans.push_back(SkinPlan{skin, {}, {}, false, std::string(), std::string(), {}});
+    Outcome outcome = fine();
+    if (folders.install.empty()) {
+        outcome = planSkinFolder(fs, folders.skin, plans);
+    } else {
+        outcome = checkTemplatesApart(fs, folders.skin);
+        if (isFine(outcome))
+            outcome = planInstall(fs, folders, plans);
+    }
     if (!isFine(outcome))
         return outcome;
     // A place that an earlier skin of the run publishes (the strip, which
     // carries no title) holds that skin's file when this one comes.
     for (size_t i = 1; i < plans.size(); ++i) {
         for (PlannedFile& file : plans[i].files) {
-            if (publishedBefore(plans, i, file.side, file.place))
-                file.standing = EntryFacts{EntryKind::file, false, 0, FileError::none};
+            std::uintmax_t size = 0;
+            if (publishedBefore(plans, i, file.place, size))
+                file.standing = EntryFacts{EntryKind::file, false, size, FileError::none};
         }
     }
     return fine();

@@ -148,41 +148,6 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
 }
 
-// Whether folder `a` comes before folder `b` in the order in which runs
-// lock folders: by device and index, the same for every name of a folder.
-bool locksFirst(FileSystem& fs, const std::string& a, const std::string& b)
-{
-    FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
-    fs.fileIdentity(a, first);
-    fs.fileIdentity(folderOrCurrent(b), second);
-    return first.device != second.device ? first.device < second.device : first.index < second.index;
-}
-
-// Both folders' work folders, locked in one order whatever the arguments,
-// so that two runs that name them the other way round cannot wait for each
-// other; then what an interrupted run left in either is settled. Each is
-// released when it goes.
-struct WorkFolders {
-    WorkFolder skin;
-    WorkFolder install;
-};
-
-Outcome openWorkFolders(FileSystem& fs, const CliArguments& arguments, WorkFolders& work, std::ostream& err)
-{
-    const bool installing = !arguments.installFolder.empty();
-    const bool installFirst = installing && locksFirst(fs, arguments.installFolder, arguments.skinFolder);
-    Outcome opened = fine();
-    if (installFirst)
-        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
-    if (isFine(opened))
-        opened = lockWorkFolder(fs, arguments.skinFolder, work.skin, err);
-    if (isFine(opened) && installing && !installFirst)
-        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
-    if (!isFine(opened))
-        return opened;
-    return prepareWorkFolders(fs, work.skin, installing ? &work.install : nullptr);
-}
-
 // Where the run's skins go.
 RunFolders runFolders(const CliArguments& arguments)
 {
@@ -200,14 +165,15 @@ Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::v
     return planSkins(fs, runFolders(arguments), skins, plans);
 }
 
-// Every skin in turn, each published whole; the first that cannot be
-// written ends the run.
+// Every skin in turn, each moved into its folder whole; the first that
+// cannot be written ends the run.
 int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
-    const bool installing = !arguments.installFolder.empty();
-    WorkFolders work;
-    const Outcome opened = openWorkFolders(fs, arguments, work, err);
+    WorkFolder work;
+    Outcome opened = lockWorkFolder(fs, writtenFolder(runFolders(arguments)), work, err);
+    if (isFine(opened))
+        opened = prepareWorkFolder(fs, work);
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
@@ -216,7 +182,7 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < plans.size(); ++i) {
-        const Outcome written = writeSkin(fs, work.skin, installing ? &work.install : nullptr, templates, plans[i], err);
+        const Outcome written = writeSkin(fs, work, templates, plans[i]);
         if (!isFine(written)) {
             const int code = reported(written, err);
             if (i + 1 < plans.size())
@@ -225,20 +191,18 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
         }
         out << plannedLines(plans[i], "wrote");
         plans[i].bytes = SkinFiles(); // the next skin's are made in their place
-        plans[i].keptColors.clear();
     }
     return exitDone;
 }
 
-// Whether every folder a run would change takes new entries: the skin
-// folder and the Corvane skin folder (which take the work folders), and
-// Imagez and Color where they are. What cannot be told is said on `out`,
-// and not promised.
+// Whether every folder a run would change takes new entries: the folder
+// it writes (which takes the work folder) and, when installing, Imagez
+// and Color where they are. What cannot be told is said on `out`, and not
+// promised.
 Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
 {
-    std::vector<std::string> folders{arguments.skinFolder};
+    std::vector<std::string> folders{writtenFolder(runFolders(arguments))};
     if (!arguments.installFolder.empty()) {
-        folders.push_back(arguments.installFolder);
         for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
             const std::string path = pathInFolder(arguments.installFolder, subfolder);
             if (fs.entryFacts(path, true).kind == EntryKind::folder)

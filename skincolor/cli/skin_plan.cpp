@@ -4,12 +4,14 @@
 #include "driver/skin_texts.h"
 #include "platform/platform_rules.h"
 
+#include <cctype>
+
 namespace {
 
 // A place as the system compares names.
-std::string placeKey(int side, const std::string& place)
+std::string placeKey(const std::string& place)
 {
-    std::string key = std::to_string(side) + ":" + place;
+    std::string key = place;
     if (namesIgnoreCase) {
         for (char& c : key) {
             if (c >= 'A' && c <= 'Z')
@@ -19,15 +21,28 @@ std::string placeKey(int side, const std::string& place)
     return key;
 }
 
+// Whether the file goes into a Corvane skin folder: its kind is upper case.
+bool installed(const PlannedFile& file)
+{
+    return std::isupper(static_cast<unsigned char>(file.kind)) != 0;
+}
+
 } // namespace
 
-bool publishedBefore(const std::vector<SkinPlan>& plans, size_t count, int side, const std::string& place)
+const std::string& writtenFolder(const RunFolders& folders)
 {
-    const std::string key = placeKey(side, place);
-    for (size_t i = 0; i < count && i < plans.size(); ++i) {
+    return folders.install.empty() ? folders.skin : folders.install;
+}
+
+bool publishedBefore(const std::vector<SkinPlan>& plans, size_t count, const std::string& place, std::uintmax_t& size)
+{
+    const std::string key = placeKey(place);
+    for (size_t i = count; i-- > 0;) {
         for (const PlannedFile& file : plans[i].files) {
-            if (placeKey(file.side, file.place) == key)
+            if (placeKey(file.place) == key) {
+                size = plannedSize(plans[i], file);
                 return true;
+            }
         }
     }
     return false;
@@ -50,13 +65,15 @@ std::string plannedLines(const SkinPlan& plan, const char* verb)
     std::string lines;
     for (const OutputFile& output : outputFiles) {
         for (const PlannedFile& file : plan.files) {
-            if (file.side == skinFolderSide && file.output == output.output)
+            if (!installed(file) && file.output == output.output)
                 lines += fileLine(verb, file.path, plannedSize(plan, file), std::string());
         }
     }
     for (const PlannedFile& file : plan.files) {
-        if (file.side == installFolderSide)
+        if (installed(file))
             lines += fileLine(verb, file.path, plannedSize(plan, file), file.note);
     }
+    if (!plan.colorsNote.empty())
+        lines += plan.colorsNote + "\n";
     return lines;
 }

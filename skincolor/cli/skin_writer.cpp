@@ -1,30 +1,33 @@
 #include "cli/skin_writer.h"
 
+#include "transaction/journal.h"
 #include "transaction/publish.h"
 
 namespace {
 
-// The plan as one publication, pointing at the plan's bytes: those the run
-// reads in the check phase and those it makes next.
+// The plan as one publication, pointing at the plan's bytes: the colors
+// the run read when it looked, and the outputs it makes next.
 Publication publicationOf(const SkinPlan& plan)
 {
     Publication publication;
-    for (const std::string& folder : plan.folders)
-        publication.folders.push_back(JournalFolder{installFolderSide, folder});
-    for (const PlannedFile& file : plan.files)
-        publication.files.push_back(PublishedFile{file.side, file.place, &plannedBytes(plan, file), file.durable,
-                                                  file.standing.kind != EntryKind::missing});
+    publication.folders = plan.folders;
+    publication.durable = plan.durable;
+    bool keeps = false; // the skin's own colors, read to be kept
+    for (const PlannedFile& file : plan.files) {
+        keeps = keeps || file.kept;
+        const bool earlierRead = keeps && file.kind == activeColorsKind() && file.standing.kind == EntryKind::file;
+        publication.files.push_back(PublishedFile{file.kind, file.title, &plannedBytes(plan, file),
+                                                  file.standing.kind != EntryKind::missing, file.standing.size,
+                                                  earlierRead ? &plan.keptColors : nullptr});
+    }
     return publication;
 }
 
 } // namespace
 
-Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const WorkFolder* install, const SkinTemplates& templates,
-                  SkinPlan& plan, std::ostream& err)
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, SkinPlan& plan)
 {
     const Publication publication = publicationOf(plan);
     plan.bytes = makeSkin(templates, plan.skin);
-    if (!publish(fs, work, install, publication, err))
-        return Outcome{Fault::outputFailed, {}};
-    return fine();
+    return publish(fs, work, publication);
 }

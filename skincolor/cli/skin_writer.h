@@ -1,4 +1,4 @@
-// One skin from its plan to its folders, whole or not at all.
+// One skin from its plan to its folder, whole or not at all.
 #pragma once
 
 #include "cli/skin_plan.h"
@@ -7,14 +7,10 @@
 #include "transaction/work_folder.h"
 #include "utils/result.h"
 
-#include <ostream>
-
 // Makes the skin in memory from the run's templates into the plan's bytes,
-// and publishes every planned file as one step (see transaction/publish.h):
-// the skin folder's outputs, then the Corvane skin folder's (`install`,
-// null when the run installs nothing). A link at a place is moved aside,
-// never written through. When any step fails both folders keep their
-// earlier files; publishing says why on `err` itself, and the outcome is a
-// failed output with no problem of its own.
-Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const WorkFolder* install, const SkinTemplates& templates,
-                  SkinPlan& plan, std::ostream& err);
+// and publishes every planned file as one step (see transaction/publish.h)
+// into the work folder's folder: a skin folder's outputs, or what a Corvane
+// skin folder holds of them (see install.h). A link at a place is moved
+// aside, never written through. When any step fails the folder keeps its
+// earlier files, and the outcome says why.
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, SkinPlan& plan);
