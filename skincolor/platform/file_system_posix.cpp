@@ -2,7 +2,7 @@
 #include "platform/system_calls.h"
 
 #include "platform/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 #include <cerrno>
 #include <climits>

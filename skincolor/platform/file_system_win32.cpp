@@ -3,7 +3,7 @@
 #include "platform/system_calls.h"
 
 #include "platform/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 #include <windows.h>
 

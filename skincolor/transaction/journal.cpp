@@ -2,7 +2,7 @@
 
 #include "checks/title_check.h"
 #include "driver/skin_files.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 #include <chrono>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "utils/quoted.h"
 #include "platform/folder_path.h"
 #include "platform/platform_rules.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 #include "transaction/settle.h"
 
 #include <set>

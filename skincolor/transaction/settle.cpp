@@ -2,7 +2,7 @@
 
 #include "utils/quoted.h"
 #include "platform/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 #include <set>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "utils/report.h"
 #include "platform/folder_path.h"
 #include "platform/platform_rules.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 #include "transaction/journal.h"
 #include "transaction/settle.h"
 
