@@ -290,6 +290,33 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
     EXPECT_NE(std::string::npos, out.find("the skin's colors are now 'Moss', the last skin of the pack\n")) << out;
 }
 
+// In one run of a pack the first skin keeps files.xml; the later ones plan
+// that copy as there, and the last, activated, says so. The dry run plans
+// the same.
+TEST_F(Install, APackKeepsTheSkinsOwnColorsOnce)
+{
+    std::filesystem::create_directory(pathInFolder(corvane.path(), "Color"));
+    writeFile(at("Color", "files.xml"), "the skin's own colors");
+    TempFolder lists;
+    writeFile(lists.file("pack.txt"), "Ember: 178,34,34 72,72,80\nMoss: 1,2,3 4,5,6\n");
+    const std::string kept = "files-original.xml' (21 bytes): the skin's own colors, kept\n";
+    const std::string already = "files-original.xml' keeps the skin's own colors already\n";
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "run");
+        std::vector<std::string> arguments{"--activate", "--batch", lists.file("pack.txt")};
+        if (dryRun)
+            arguments.push_back("--dry-run");
+        EXPECT_EQ(exitDone, install(arguments));
+        EXPECT_EQ("", err);
+        const size_t first = out.find(kept);
+        EXPECT_NE(std::string::npos, first) << out;
+        EXPECT_EQ(std::string::npos, out.find(kept, first + 1)) << out;
+        EXPECT_NE(std::string::npos, out.find(already)) << out;
+    }
+    EXPECT_EQ(readFile(at("Color", "Moss.xml")), readFile(at("Color", "files.xml")));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
+}
+
 // A files.xml that a color file in Color holds byte for byte is not kept
 // again: the run names the file that keeps it.
 TEST_F(Install, AFilesXmlWithACopyInColorIsNotKeptAgain)
