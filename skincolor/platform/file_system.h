@@ -73,6 +73,10 @@ struct FileSystem {
     // folder cannot be flushed so, replaceEntry writes through instead).
     virtual FileError flush(const std::string& path) = 0;
     virtual FileError removeFile(const std::string& path) = 0;
+    // Gives the file `to` the permissions of the plain file `from` (and,
+    // run as root, its owner), so that a file replacing another keeps
+    // them; nothing where `from` is no plain file, or on Windows.
+    virtual FileError keepMode(const std::string& from, const std::string& to) = 0;
     // A new folder for the program's own use: hidden where the system has
     // the attribute.
     virtual FileError makeHiddenFolder(const std::string& path) = 0;

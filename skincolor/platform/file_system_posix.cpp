@@ -115,6 +115,19 @@ FileError removeFile(const std::string& path)
     return lastError(::unlink(path.c_str()));
 }
 
+// The owner first: chown clears the set-user-ID bits that chmod then sets.
+FileError keepMode(const std::string& from, const std::string& to)
+{
+    struct stat facts;
+    if (::lstat(from.c_str(), &facts) != 0)
+        return errorOf(errno);
+    if (!S_ISREG(facts.st_mode))
+        return FileError::none;
+    if (::geteuid() == 0 && ::chown(to.c_str(), facts.st_uid, facts.st_gid) != 0)
+        return errorOf(errno);
+    return lastError(::chmod(to.c_str(), facts.st_mode & 07777));
+}
+
 FileError makeHiddenFolder(const std::string& path)
 {
     return lastError(::mkdir(path.c_str(), 0700));

@@ -29,6 +29,10 @@ FileError flush(const std::string& path);
 
 FileError removeFile(const std::string& path);
 
+// The permissions (and, run as root, the owner) of the plain file `from`
+// given to `to`.
+FileError keepMode(const std::string& from, const std::string& to);
+
 // A new folder for the program's own use: hidden where the system has the
 // attribute.
 FileError makeHiddenFolder(const std::string& path);

@@ -97,12 +97,27 @@ Outcome writeJournal(Run& run)
     return done == FileError::none ? fine() : failed(run.side.work, "the work folder's journal could not be written", done);
 }
 
+// The permissions and owner of the file at the place `file.modeOf` names,
+// given to the staged file. A file system that keeps none (FAT) refuses
+// to change them: the new file then has what every new file has there.
+FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged)
+{
+    JournalMove from{file.modeOf, file.modeOf == originalColorsKind() || file.modeOf == activeColorsKind() ? "" : file.title,
+                     SetAside::none, FileMark(), FileMark()};
+    const FileError kept = run.fs.keepMode(placeIn(run.side, from), staged);
+    return kept == FileError::readOnly || kept == FileError::denied || kept == FileError::other ? FileError::none
+                                                                                                : kept;
+}
+
 // 2. Every new file in the work folder, then the folders to make.
 Outcome stage(Run& run)
 {
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const std::string staged = pathInFolder(run.side.work, stagedName(run.journal, i));
-        FileError done = run.fs.writeFile(staged, *run.publication.files[i].bytes);
+        const PublishedFile& file = run.publication.files[i];
+        FileError done = run.fs.writeFile(staged, *file.bytes);
+        if (done == FileError::none && file.modeOf != 0)
+            done = keptMode(run, file, staged);
         if (done == FileError::none)
             done = flushed(run, staged);
         if (done != FileError::none)
