@@ -224,11 +224,10 @@ Outcome stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& r
         const EntryFacts place = fs.entryFacts(file.path, false);
         if (!unreadStatus(place).empty())
             return failure(Fault::outputFailed, quoted(file.path), unreadStatus(place));
-        const bool replaces = place.kind != EntryKind::missing;
-        PublishedFile published{item.kind, item.title, &skinFile(files, item.output), replaces, place.size, nullptr,
-                                replaces ? item.kind : '\0'};
-        if (item.kind == originalColorsKind())
-            published.modeOf = activeColorsKind(); // the copy keeps files.xml's permissions
+        PublishedFile published{item.kind, item.title, &skinFile(files, item.output), place.kind != EntryKind::missing,
+                                place.size, nullptr, place};
+        if (!item.copiedFrom.empty())
+            published.like = fs.entryFacts(item.copiedFrom, false); // the copy keeps files.xml's permissions
         if (!item.copiedFrom.empty()) {
             publication.read.emplace_back();
             std::string& kept = publication.read.back();

@@ -18,10 +18,8 @@ bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& temp
     } else {
         for (Output output : publishingOrder) {
             const EntryFacts& place = places[static_cast<size_t>(output)];
-            const bool replaces = place.kind != EntryKind::missing;
-            const char kind = placeKind(output, false);
-            publication.files.push_back(PublishedFile{kind, skin.title, &skinFile(files, output), replaces,
-                                                      place.size, nullptr, replaces ? kind : '\0'});
+            publication.files.push_back(PublishedFile{placeKind(output, false), skin.title, &skinFile(files, output),
+                                                      place.kind != EntryKind::missing, place.size, nullptr, place});
         }
         for (const ExpectedOutput& output : expectedOutputs(skin.title))
             placed.files.push_back(PlacedFile{pathInFolder(work.folder, output.name), output.size, std::string()});

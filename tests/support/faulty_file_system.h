@@ -46,9 +46,9 @@ public:
     {
         return fails("removeFile") ? fault : real().removeFile(path);
     }
-    FileError keepMode(const std::string& from, const std::string& to) override
+    FileError keepMode(const EntryFacts& like, const std::string& to) override
     {
-        return fails("keepMode") ? fault : real().keepMode(from, to);
+        return fails("keepMode") ? fault : real().keepMode(like, to);
     }
     FileError makeHiddenFolder(const std::string& path) override
     {
