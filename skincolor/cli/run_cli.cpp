@@ -64,7 +64,7 @@ Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vecto
     for (const std::string& problem : batch.problems)
         addOutcome(outcome, badInput(std::string(), problem));
     if (batch.problems.empty() && batch.skins.empty())
-        addOutcome(outcome, badInput(shown, "names no skin"));
+        addOutcome(outcome, badInput(shown, namesNoSkin));
     skins = batch.skins;
     return outcome;
 }
