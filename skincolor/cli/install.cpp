@@ -53,10 +53,11 @@ Outcome identicalCopy(FileSystem& fs, const std::string& colors, const std::stri
 PlannedFile plannedFile(FileSystem& fs, const std::string& folder, Output output, char kind, const std::string& title,
                         const std::string& note)
 {
-    PlannedFile file{output, kind, title, std::string(), std::string(), EntryFacts{}, false, note};
+    PlannedFile file{output, kind, title, std::string(), std::string(), EntryFacts{}, false, EntryFacts{}, note};
     placePath(kind, title, file.place);
     file.path = pathOfPlace(folder, file.place);
     file.standing = fs.entryFacts(file.path, false);
+    file.like = file.standing;
     return file;
 }
 
@@ -85,6 +86,7 @@ Outcome planColors(FileSystem& fs, const RunFolders& folders, std::vector<SkinPl
                                      "the skin's colors are now " + quotedValue(plan.skin.title) +
                                          (folders.pack ? ", the last skin of the pack" : ""));
     original.kept = true;
+    original.like = fs.entryFacts(active.path, false); // the copy keeps files.xml's permissions
     const EntryFacts activeFacts = fs.entryFacts(active.path, true);
     for (const PlannedFile* file : {&active, &original}) {
         const EntryFacts& facts = file == &active ? activeFacts : file->standing;
@@ -98,8 +100,8 @@ Outcome planColors(FileSystem& fs, const RunFolders& folders, std::vector<SkinPl
     // What earlier skins of the run publish: a files-original.xml already
     // keeps the colors; a files.xml (a skin titled "files") is one of ours.
     std::uintmax_t size = 0;
-    const bool keptBefore = publishedBefore(plans, index, original.place, size);
-    const bool oursBefore = publishedBefore(plans, index, active.place, size);
+    const bool keptBefore = publishedBefore(plans, index, original.place, size) != nullptr;
+    const bool oursBefore = publishedBefore(plans, index, active.place, size) != nullptr;
     // Activating replaces files.xml, and so does the batch file installed.
     if (activeFacts.kind == EntryKind::file && original.standing.kind == EntryKind::missing && !keptBefore) {
         std::string copy;
@@ -144,16 +146,19 @@ Outcome planInstall(FileSystem& fs, const RunFolders& folders, std::vector<SkinP
     const Outcome work = checkPathLength(fs, longestWorkPath(folders.install, longestTitle(plans)));
     if (!isFine(work))
         return work;
+    // Never through a link or a junction: the journal of a run cut short
+    // there would name a place with a link on the way, which no run acts on.
     std::vector<std::string> missing;
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
         const std::string path = pathInFolder(folders.install, subfolder);
-        const EntryFacts facts = fs.entryFacts(path, true);
+        const EntryFacts facts = fs.entryFacts(path, false);
         if (facts.kind == EntryKind::missing && facts.error == FileError::notFound)
             missing.push_back(subfolder);
         else if (facts.kind != EntryKind::missing && facts.kind != EntryKind::folder)
             return failure(Fault::outputFailed, quoted(path),
-                           std::string("is not a folder; a skin keeps its ") +
-                               (subfolder == imagesFolderName ? "bitmaps" : "color files") + " in a folder of that name");
+                           std::string(facts.kind == EntryKind::link ? "is a link, not a folder" : "is not a folder") +
+                               "; a skin keeps its " + (subfolder == imagesFolderName ? "bitmaps" : "color files") +
+                               " in a folder of that name");
     }
     if (!plans.empty())
         plans.front().folders = missing; // the first skin makes them

@@ -131,8 +131,9 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vecto
         for (const OutputFile& output : outputFiles) {
             const std::string place = outputName(output.output, plan.skin.title);
             PlannedFile file{output.output, placeKind(output.output, false), plan.skin.title, place,
-                             pathInFolder(skinFolder, place), EntryFacts{}, false, std::string()};
+                             pathInFolder(skinFolder, place), EntryFacts{}, false, EntryFacts{}, std::string()};
             file.standing = fs.entryFacts(file.path, false);
+            file.like = file.standing;
             const Template* overwritten = reachable ? templateAt(fs, file.path, file.standing, templates) : nullptr;
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),

@@ -20,12 +20,18 @@ Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<S
     if (!isFine(outcome))
         return outcome;
     // A place that an earlier skin of the run publishes (the strip, which
-    // carries no title) holds that skin's file when this one comes.
+    // carries no title) holds that skin's file when this one comes, with
+    // the permissions of what it replaced, or those any new file gets.
     for (size_t i = 1; i < plans.size(); ++i) {
         for (PlannedFile& file : plans[i].files) {
             std::uintmax_t size = 0;
-            if (publishedBefore(plans, i, file.place, size))
-                file.standing = EntryFacts{EntryKind::file, false, size, FileError::none};
+            const PlannedFile* earlier = publishedBefore(plans, i, file.place, size);
+            if (earlier == nullptr)
+                continue;
+            file.standing = earlier->standing.kind == EntryKind::file ? earlier->standing
+                                                                      : EntryFacts{EntryKind::file, false, 0, FileError::none};
+            file.standing.size = size;
+            file.like = file.standing;
         }
     }
     return fine();

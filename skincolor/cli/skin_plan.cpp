@@ -34,18 +34,19 @@ const std::string& writtenFolder(const RunFolders& folders)
     return folders.install.empty() ? folders.skin : folders.install;
 }
 
-bool publishedBefore(const std::vector<SkinPlan>& plans, size_t count, const std::string& place, std::uintmax_t& size)
+const PlannedFile* publishedBefore(const std::vector<SkinPlan>& plans, size_t count, const std::string& place,
+                                   std::uintmax_t& size)
 {
     const std::string key = placeKey(place);
     for (size_t i = count; i-- > 0;) {
         for (const PlannedFile& file : plans[i].files) {
             if (placeKey(file.place) == key) {
                 size = plannedSize(plans[i], file);
-                return true;
+                return &file;
             }
         }
     }
-    return false;
+    return nullptr;
 }
 
 const std::string& plannedBytes(const SkinPlan& plan, const PlannedFile& file)

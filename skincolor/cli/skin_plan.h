@@ -20,6 +20,7 @@ struct PlannedFile {
     std::string path;     // the place as messages and the file system take it
     EntryFacts standing;  // what stood there when the run looked, or what an earlier skin of the run put there
     bool kept;            // the copy that keeps the skin's own colors: it takes the plan's keptColors
+    EntryFacts like;      // whose permissions (and owner) the new file keeps: what stood there, or files.xml
     std::string note;     // what the file is, when its name does not say
 };
 
@@ -46,10 +47,11 @@ struct RunFolders {
 // be read-only), otherwise the skin folder.
 const std::string& writtenFolder(const RunFolders& folders);
 
-// Whether a plan before `plans[count]` publishes `place` (letter case
-// aside where the system sets it aside), and then that file's size.
-bool publishedBefore(const std::vector<SkinPlan>& plans, size_t count, const std::string& place,
-                     std::uintmax_t& size);
+// The file of the last plan before `plans[count]` that publishes `place`
+// (letter case aside where the system sets it aside), with its size in
+// `size`; null when none does.
+const PlannedFile* publishedBefore(const std::vector<SkinPlan>& plans, size_t count, const std::string& place,
+                                   std::uintmax_t& size);
 
 // The bytes of a planned file, once made.
 const std::string& plannedBytes(const SkinPlan& plan, const PlannedFile& file);

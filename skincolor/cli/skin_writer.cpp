@@ -18,7 +18,7 @@ Publication publicationOf(const SkinPlan& plan)
         const bool earlierRead = keeps && file.kind == activeColorsKind() && file.standing.kind == EntryKind::file;
         publication.files.push_back(PublishedFile{file.kind, file.title, &plannedBytes(plan, file),
                                                   file.standing.kind != EntryKind::missing, file.standing.size,
-                                                  earlierRead ? &plan.keptColors : nullptr});
+                                                  earlierRead ? &plan.keptColors : nullptr, file.like});
     }
     return publication;
 }
