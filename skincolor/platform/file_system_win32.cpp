@@ -2,8 +2,8 @@
 // paths are bytes in the ANSI code page, as the standard streams take them.
 #include "platform/system_calls.h"
 
-#include "driver/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/folder_path.h"
+#include "platform/disk_names.h"
 
 #include <windows.h>
 
@@ -156,6 +156,12 @@ bool folderIsReadable(const std::string& path)
         return false;
     FindClose(search);
     return true;
+}
+
+// A new file's permissions are its folder's: nothing to give it.
+FileError keepMode(const EntryFacts&, const std::string&)
+{
+    return FileError::none;
 }
 
 FileError listFolder(const std::string& path, std::vector<std::string>& names)

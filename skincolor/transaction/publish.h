@@ -26,7 +26,7 @@
 // next run settles the work folder.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "transaction/journal.h"
 #include "transaction/work_folder.h"
 
@@ -44,6 +44,10 @@ struct PublishedFile {
     bool replaces = true;
     std::uintmax_t earlierSize = 0;
     const std::string* earlierBytes = nullptr; // that entry's bytes, when the run read them
+    // The file whose permissions (and owner) the new file keeps: the one
+    // it replaces, or for the copy that keeps the skin's colors, files.xml;
+    // none (missing) when there is none.
+    EntryFacts like{EntryKind::missing, false, 0, FileError::notFound};
 };
 
 struct Publication {
