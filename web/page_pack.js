@@ -193,6 +193,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // never makes one long task.
   var fillTimer = 0;
   var lot = 50;
+  var firstAsked = 12;
   function fillGallery(read, kept) {
     cancelAnimationFrame(fillTimer);
     var gallery = $("gallery");
@@ -217,6 +218,12 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
       }
       gallery.appendChild(fragment);
       for (var i = from; i < at; i++) observe(figures[i]);
+      // The first few are asked for at once, not a frame later: they are
+      // the ones in view when the gallery is.
+      if (from === 0 && !kept && gallery.getBoundingClientRect().top < innerHeight) {
+        for (var k = 0; k < Math.min(at, firstAsked); k++) { if (observer) observer.unobserve(figures[k]); wanted.push(k); }
+        askThumbs();
+      }
       if (at < read.skins.length) fillTimer = requestAnimationFrame(some);
       else if (!read.partial) document.documentElement.setAttribute("data-gallery", "filled");
     }
