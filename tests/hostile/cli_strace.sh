@@ -2,8 +2,8 @@
 # skincolor-cli from outside: the real program under strace, each file
 # system call it makes failed in turn (EIO), or the program killed there
 # (SIGKILL), and hard links refused throughout. After each run every skin
-# is all old or all new in the skin folder and the Corvane skin folder
-# (after a kill: once another run, with another title, has settled the
+# is all old or all new in the Corvane skin folder, the one folder an
+# installing run writes (after a kill: once another run, with another title, has settled the
 # killed one), the kept files-original.xml holds the skin's own colors, and
 # the next run completes.
 #
@@ -46,8 +46,7 @@ for side in old new; do
     rm -rf "$WORK/$side" && cp -a "$WORK/case" "$WORK/$side"
 done
 files_of() { # TITLE
-    echo "skin/message-window-$1.bmp skin/icons-$1.bmp skin/$1.xml skin/$1.bat corvane/Imagez/message-window-$1.bmp" \
-        "corvane/Imagez/icons-$1.bmp corvane/Color/$1.xml corvane/$1.bat"
+    echo "corvane/Imagez/message-window-$1.bmp corvane/Imagez/icons-$1.bmp corvane/Color/$1.xml corvane/$1.bat"
 }
 # Empty when every skin is all old or all new and the colors are kept.
 problems() {

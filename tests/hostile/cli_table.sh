@@ -277,8 +277,15 @@ installed_of() {
 }
 corvane_skin() { mkdir -p "$CASE/corvane/Color" && echo "its own colors" >"$CASE/corvane/Color/files.xml"; }
 new_case install; corvane_skin
-row "installed and activated" 0 "" "$(ok_outputs I)|$(installed_of I)|corvane/Imagez/|corvane/Color/files.xml|corvane/Color/files-original.xml" -- \
+row "installed and activated: only the Corvane skin folder changes" 0 "" \
+    "$(installed_of I)|corvane/Imagez/|corvane/Color/files.xml|corvane/Color/files-original.xml" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate
+new_case install; corvane_skin; how=$(make_read_only "$CASE/skin")
+# The batch file installed replaces files.xml when run: it is kept.
+row "installed from a read-only skin folder ($how)" 0 "" \
+    "$(installed_of I)|corvane/Imagez/|corvane/Color/files-original.xml" -- \
+    "${colors[@]}" --title I --skin skin --install corvane
+undo_read_only "$CASE/skin"
 new_case install; mkdir "$CASE/corvane"; echo "not a folder" >"$CASE/corvane/Imagez"
 row "Imagez is a file" 1 "'corvane/Imagez': is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
 new_case install; mkdir -p "$CASE/corvane/Color/files.xml"
@@ -331,10 +338,10 @@ if [ "$mode" = wine ]; then
         printf '%s%*s' "$path" $(("$1" - ${#absolute} - 1 - ${#path})) "" | tr ' ' x
     }
     new_case long; deep=$(deep_folder 225); mkdir -p "$CASE/$deep"; mv "$CASE/skin"/*.bmp "$CASE/$deep"
-    row "a skin folder of 225 characters" 1 "the path is too long for Windows (262 characters)" "" -- \
+    row "a skin folder of 225 characters" 1 "the path is too long for Windows (271 characters)" "" -- \
         "${colors[@]}" --title T --skin "$deep"
     new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
-    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
+    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (276 characters)" "" -- \
         "${colors[@]}" --title T --skin skin --install "$deep"
 fi
 new_case install
@@ -353,6 +360,21 @@ row "a file at the work folder's name" 1 "'skin/.skincolor-staging': is a file" 
 new_case work-foreign; mkdir "$CASE/skin/.skincolor-staging"; echo keep >"$CASE/skin/.skincolor-staging/keep.txt"
 row "a folder at the work folder's name holding a file of its own" 1 \
     "'skin/.skincolor-staging': holds entries skincolor-cli did not make" "" -- "${colors[@]}" --title W --skin skin
+# Nor is its lock file: a link or a folder at its name is named. (Wine
+# shows a link of the file system beneath as the file it points to, which
+# the lock then opens, and writes nothing to.)
+new_case lock-link; ln -s ../beside.txt "$CASE/skin/.skincolor-lock"
+if [ "$mode" = native ]; then
+    row "a link at the lock file's name" 1 "'skin/.skincolor-lock': is a link, not the lock file" "" -- \
+        "${colors[@]}" --title W --skin skin
+else
+    run_cli "${colors[@]}" --title W --skin skin
+fi
+[ "$(cat "$CASE/beside.txt")" = beside ]
+check "the lock file's link's target is left as it was" $?
+new_case lock-folder; mkdir "$CASE/skin/.skincolor-lock"
+row "a folder at the lock file's name" 1 "'skin/.skincolor-lock': is a folder, not the lock file" "" -- \
+    "${colors[@]}" --title W --skin skin
 new_case tilde
 row "a title with a tilde, as a short name has" 2 "holds a tilde (~)" "" -- "${colors[@]}" --title 'SEAGRA~1' --skin skin
 
