@@ -103,8 +103,10 @@ step() { # NAME USER LOCALE COMMAND
     echo "fresh: $line"
     results+=("$line")
 }
-# The bare repository is root's: another user's git takes it as safe only when told.
-clone='cd ~ && git -c safe.directory=/srv/skintools.git clone -q /srv/skintools.git skintools && cd skintools'
+# The bare repository is root's: another user's git takes it as safe only
+# when its own settings say so.
+clone='cd ~ && git config --global --add safe.directory /srv/skintools.git &&
+       git clone -q /srv/skintools.git skintools && cd skintools'
 for user in root builder; do
     step "$user-C-sample" "$user" C "$clone && scripts/sample.sh"
     step "$user-C-test" "$user" C "cd ~/skintools && scripts/test.sh"
