@@ -8,9 +8,9 @@
 // at a time when asked for; and the facts of a skin's files (names, sizes,
 // folders) go to the page from here, so that it types none of them.
 #include "checks/batch_file.h"
-#include "checks/split.h"
 #include "checks/color_argument.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
+#include "utils/split.h"
 #include "checks/template_check.h"
 #include "checks/title_check.h"
 #include "driver/make_skin.h"
@@ -46,28 +46,25 @@ struct ChosenTemplate {
     std::string problem; // a line as the command line words it, or empty
 };
 
-typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
-
+// A template's rule (the command line's) and what was chosen for it.
 struct TemplateSlot {
-    const char* name;
-    int kept; // how many of its first bytes are used
-    TemplateCheck check;
+    const TemplateRule& rule;
     ChosenTemplate chosen;
 };
 
 TemplateSlot slots[] = {
-    {messageBaseName, messageHeaderCopy, messageBaseProblem, {}},
-    {iconsTemplateName, iconStripSize, iconsProblem, {}},
+    {messageBaseRule, {}},
+    {iconsRule, {}},
 };
 
 ChosenTemplate chooseTemplate(const TemplateSlot& slot, const char* bytes, int count, double fileSize)
 {
     ChosenTemplate chosen;
-    chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.kept ? count : slot.kept));
+    chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.rule.used ? count : slot.rule.used));
     const std::uintmax_t size = fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0;
-    const std::string problem = slot.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
+    const std::string problem = slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
     if (!problem.empty())
-        chosen.problem = quoted(slot.name) + ": " + problem;
+        chosen.problem = quoted(slot.rule.name) + ": " + problem;
     return chosen;
 }
 
@@ -99,19 +96,11 @@ std::vector<PackFile> packFiles;
 // The last batch file read, whose skins are then made one at a time.
 BatchFile pack;
 
-// The folder of a skin folder that an output goes into, '/' after it.
-std::string placeFolder(SkinPlace place)
+// The folder of a skin folder that an output goes into, '/' after it
+// (nothing for the skin folder itself).
+std::string placeFolder(const OutputFile& output)
 {
-    switch (place) {
-    case SkinPlace::imagez:
-        return std::string(imagesFolderName) + "/";
-    case SkinPlace::color:
-        return std::string(colorsFolderName) + "/";
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return std::string();
+    return output.folder[0] == '\0' ? std::string() : output.folder + std::string("/");
 }
 
 // Adds the files a skin folder takes of `skin` to packFiles.
@@ -119,9 +108,8 @@ void addPackSkin(const SkinRequest& skin)
 {
     const SkinFiles files = makeFromChosen(skin);
     for (const OutputFile& output : outputFiles) {
-        if (output.place != SkinPlace::none)
-            packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
-                                         skinFile(files, output.output)});
+        if (output.placed)
+            packFiles.push_back(PackFile{placedName(output.output, skin.title), skinFile(files, output.output)});
     }
 }
 
@@ -333,10 +321,10 @@ const char* skincolorFacts()
         json += ",\"suffix\":";
         addJsonString(json, file.suffix);
         json += std::string(",\"titled\":") + (file.titled ? "true" : "false") + ",\"folder\":";
-        if (file.place == SkinPlace::none)
+        if (!file.placed)
             json += "null";
         else
-            addJsonString(json, placeFolder(file.place));
+            addJsonString(json, placeFolder(file));
         json += "}";
     }
     json += "],\"imagesFolder\":\"" + std::string(imagesFolderName) + "\",\"colorsFolder\":\"" + colorsFolderName +
@@ -354,7 +342,7 @@ const char* skincolorTemplateProblem(int which, const char* bytes, int count, do
         return reply("no such template");
     const TemplateSlot& slot = slots[which];
     const std::string head(bytes, static_cast<size_t>(count < bitmapHeaderBytes ? count : bitmapHeaderBytes));
-    return reply(slot.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
+    return reply(slot.rule.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
 }
 
 // The files of the last pack made: how many, and each one's path and bytes.
