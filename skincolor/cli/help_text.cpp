@@ -52,6 +52,17 @@ const char* const afterOptions[] = {
 // Where an option's help begins, after its names.
 const size_t helpColumn = 17;
 
+// The option's words on Windows, "/?, -? and /help".
+std::string windowsNamesText(const CliOption& option)
+{
+    std::string text;
+    const size_t count = static_cast<size_t>(
+        std::find(std::begin(option.windowsNames), std::end(option.windowsNames), nullptr) - std::begin(option.windowsNames));
+    for (size_t i = 0; i < count; ++i)
+        text += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::string(option.windowsNames[i]);
+    return text;
+}
+
 // The option's lines: its names and value, then its help, continued under
 // the help's first line.
 std::string optionLines(const CliOption& option)
@@ -68,7 +79,7 @@ std::string optionLines(const CliOption& option)
         text += option.help[i];
         const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
         if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
-            text += std::string(" (also ") + option.windowsNames[0] + " and " + option.windowsNames[1] + ")";
+            text += " (also " + windowsNamesText(option) + ")";
         text += '\n';
     }
     return text;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 const CliOption cliOptions[] = {
-    {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, or #RRGGBB"}},
+    {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, #RRGGBB or #RGB"}},
     {OptionId::back, "--back", "", "COLOR", {}, {"the back color, written the same way"}},
     {OptionId::title, "--title", "", "TITLE", {},
      {"names the outputs: printable ASCII, at most 63 bytes, none of",
@@ -26,7 +26,7 @@ const CliOption cliOptions[] = {
       "files.xml replaced is kept as Color\\files-original.xml"}},
     {OptionId::quiet, "--quiet", "-q", "", {}, {"prints nothing when all goes well"}},
     {OptionId::dryRun, "--dry-run", "-n", "", {}, {"checks everything and lists what would be written;", "writes nothing"}},
-    {OptionId::help, "--help", "-h", "", {"/?", "-?"}, {"this text"}},
+    {OptionId::help, "--help", "-h", "", {"/?", "-?", "/help", "-help"}, {"this text"}},
     {OptionId::version, "--version", "", "", {}, {"the version"}},
 };
 const std::size_t cliOptionCount = std::size(cliOptions);

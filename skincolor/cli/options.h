@@ -13,7 +13,7 @@ struct CliOption {
     const char* longName;     // "--fore"
     const char* shortName;    // "-q", or empty
     const char* valueName;    // what the help calls the value ("COLOR"); empty: the option takes none
-    const char* windowsNames[2]; // the system's own words for it on Windows ("/?"); the unused ones null
+    const char* windowsNames[4]; // the system's own words for it on Windows ("/?"); the unused ones null
     const char* help[4];      // its lines in the help; the unused ones null
 };
 

@@ -48,7 +48,7 @@ TEST(ParseBatchFile, ReportsEveryBadLineWithItsNumber)
         "'pack.txt' line 4: expected a fore and a back color after the title, found 1 word",
         "'pack.txt' line 5: expected a fore and a back color after the title, found 3 words",
         "'pack.txt' line 6: fore color '1,2,300': channel '300' is not a whole number from 0 to 255",
-        "'pack.txt' line 7: back color '#45' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+        "'pack.txt' line 7: back color '#45' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits",
         "'pack.txt' line 8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
         "'pack.txt' line 9: the title 'OCEAN' is already used on line 1",
     };
@@ -115,7 +115,7 @@ TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
     EXPECT_EQ("'pack.txt' line 1: longer than 1024 bytes: '" + std::string(60, 'y') + "...'", batch.problems[0]);
     // A line of exactly 1,024 bytes is read whole; its long word is cut.
     EXPECT_EQ("'pack.txt' line 3: back color '#" + std::string(59, 'x') +
-                  "...' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+                  "...' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits",
               batch.problems[1]);
 }
 

@@ -185,7 +185,7 @@ TEST_F(RunCli, HelpAndVersionGoToStandardOutput)
 TEST_F(RunCli, UsageProblemsGoToStandardErrorOneLineEach)
 {
     EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "#12", "--title", "a:b"}));
-    EXPECT_EQ("skincolor-cli: --back: '#12' is not a color: #RRGGBB takes exactly six hexadecimal digits\n"
+    EXPECT_EQ("skincolor-cli: --back: '#12' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits\n"
               "skincolor-cli: --title: the title 'a:b' cannot be part of a file name"
               " (no / \\ : * ? \" < > | or control characters)\n",
               err);

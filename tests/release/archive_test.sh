@@ -32,7 +32,7 @@ top=${name%.zip}
 check "everything is under one folder, $top/" $?
 cd "$unpacked/$top" || exit 1
 
-expected="Brelmo.exe CHANGES.txt LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
+expected="Brelmo.exe CHANGES.txt LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt icons.bmp message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
 found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
 check "the archive holds exactly: $expected (found: $found)" $?
@@ -46,9 +46,9 @@ check "SHA256SUMS.txt lists every other file" $?
 cmp -s skincolor.html "$root/build/web/skincolor.html"
 check "skincolor.html is the page that scripts/web.sh built" $?
 
-cmp -s sample-skin/message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
-    cmp -s sample-skin/icons.bmp "$root/examples/sample-skin/icons.bmp"
-check "sample-skin holds the sample skin's templates" $?
+cmp -s message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
+    cmp -s icons.bmp "$root/examples/sample-skin/icons.bmp"
+check "the sample skin's templates lie beside skincolor.exe" $?
 
 for text in README.txt LICENSE.txt CHANGES.txt SHA256SUMS.txt; do
     # Every line ends in CR LF, and nothing but printable ASCII comes before.
@@ -69,7 +69,8 @@ check "README.txt names version $version in its first line" $?
 # with --install and --activate, and go back to the skin's own colors.
 quick_start=$(head -n 24 README.txt | tr -d '\r')
 for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "skincolor.html" \
-             "1. Make a skin" "2. Put it in" "--skin sample-skin --install" "--activate" \
+             "1. Make a skin" "double-click skincolor.exe in this folder" "Fore 40 110 220, Back 240 170 30" \
+             "2. Put it in" "--title Ocean ^" "--install \"C:\\Corvane\\skins\\Blue\" --activate" \
              "3. Go back" 'copy /y Color\files-original.xml Color\files.xml'; do
     printf '%s\n' "$quick_start" | grep -q -F -e "$words"
     check "README.txt's first 24 lines hold the quick start: $words" $?
