@@ -32,7 +32,7 @@ top=${name%.zip}
 check "everything is under one folder, $top/" $?
 cd "$unpacked/$top" || exit 1
 
-expected="Brelmo.exe CHANGES.txt LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt icons.bmp message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
+expected="Brelmo.exe CHANGES.txt brelmo-keys.exe LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt icons.bmp message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
 found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
 check "the archive holds exactly: $expected (found: $found)" $?
@@ -68,10 +68,11 @@ check "README.txt names version $version in its first line" $?
 # The quick start is one screen: the programs, then make a skin, put it in
 # with --install and --activate, and go back to the skin's own colors.
 quick_start=$(head -n 24 README.txt | tr -d '\r')
-for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "skincolor.html" \
+for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "brelmo-keys.exe" "skincolor.html" \
              "1. Make a skin" "double-click skincolor.exe in this folder" "Fore 40 110 220, Back 240 170 30" \
              "2. Put it in" "--title Ocean ^" "--install \"C:\\Corvane\\skins\\Blue\" --activate" \
-             "3. Go back" 'copy /y Color\files-original.xml Color\files.xml'; do
+             "3. Go back" 'copy /y Color\files-original.xml Color\files.xml' \
+             '4. Shortcut keys: run "brelmo-keys.exe add" once'; do
     printf '%s\n' "$quick_start" | grep -q -F -e "$words"
     check "README.txt's first 24 lines hold the quick start: $words" $?
 done
@@ -84,7 +85,7 @@ for notice in "mingw-w64" "winpthreads" "GCC RUNTIME LIBRARY EXCEPTION" "fflate"
 done
 
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|ole32|version|msvcrt)\.dll$'
-for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
+for exe in skincolor.exe Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
     [ -n "$imports" ] && ! printf '%s\n' "$imports" | grep -qEv "$system_dlls"
     check "$exe imports only system DLLs: $(echo $imports)" $?
@@ -92,7 +93,7 @@ for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
     check "$exe is stripped: no debug sections, no symbols" $?
 done
 
-for exe in Brelmo.exe skincolor-cli.exe; do
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     resources=$("$windres" -i "$exe" -O rc)
     for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
                  "OriginalFilename\", \"$exe\"" 'FileDescription", "[^"]' \
@@ -101,7 +102,7 @@ for exe in Brelmo.exe skincolor-cli.exe; do
         check "$exe: version resource has $value" $?
     done
 done
-for exe in Brelmo.exe skincolor-cli.exe; do
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     resources=$("$windres" -i "$exe" -O rc)
     printf '%s\n' "$resources" | grep -q '^/\* Type: group icon' && printf '%s\n' "$resources" | grep -q '^/\* Type: 24'
     check "$exe: an icon and a manifest" $?
