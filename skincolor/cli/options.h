@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-enum class OptionId { fore, back, title, skin, batch, install, activate, quiet, dryRun, help, version };
+enum class OptionId { fore, back, title, skin, batch, install, activate, newSkin, quiet, dryRun, help, version };
 
 struct CliOption {
     OptionId id;

@@ -8,6 +8,7 @@
 #include "cli/install.h"
 #include "cli/output_checks.h"
 #include "cli/report.h"
+#include "cli/skin_folder_check.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"
 #include "driver/folder_path.h"
@@ -136,7 +137,8 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     const Outcome relative = driveRelative("--install", arguments.installFolder);
     if (!isFine(relative))
         return relative;
-    return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
+    const Outcome folder = checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
+    return isFine(folder) ? checkIsSkinFolder(fs, arguments.installFolder, arguments.newSkin) : folder;
 }
 
 // Whether folder `a` comes before folder `b` in the order in which runs

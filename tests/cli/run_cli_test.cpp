@@ -211,7 +211,7 @@ protected:
 
 TEST_F(Install, PlacesTheSkinIntoTheSkinFoldersLayout)
 {
-    EXPECT_EQ(exitDone, install({"--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
+    EXPECT_EQ(exitDone, install({"--new-skin", "--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
     EXPECT_EQ("", err);
     const Files made = generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean");
     EXPECT_EQ(made.at("message-window-Ocean.bmp"), readFile(at("Imagez", "message-window-Ocean.bmp")));
@@ -243,7 +243,7 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
 // nothing is kept of it, and nothing said of it.
 TEST_F(Install, AFilesXmlThisProgramWroteIsNotKept)
 {
-    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
+    EXPECT_EQ(exitDone, install({"--new-skin", "--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
     EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
     EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
     EXPECT_FALSE(std::filesystem::exists(at("Color", "files-original.xml")));
@@ -274,6 +274,49 @@ TEST_F(Install, RefusalsLeaveBothFoldersAsTheyWere)
     EXPECT_NE(std::string::npos, err.find("is the skin folder itself")) << err;
     EXPECT_EQ(Files(), filesIn(corvane.path()));
     EXPECT_FALSE(std::filesystem::exists(pathInFolder(corvane.path(), "Color")));
+}
+
+// A folder of skins, or any other that holds neither Color/files.xml nor
+// Imagez, would get a skin it is not: refused, unless --new-skin asks for one.
+TEST_F(Install, AFolderThatIsNoSkinIsRefusedUnlessANewSkinIsAsked)
+{
+    struct Case {
+        const char* made; // what the folder holds: a folder ending in '/', or a file
+        int code;
+    };
+    const Case cases[] = {{"", exitBadInput},         {"Blue/Imagez/", exitBadInput},  {"Color/", exitBadInput},
+                          {"Color/files.xml", exitDone}, {"Imagez/", exitDone}, {"Imagez", exitOutputFailed}};
+    const std::vector<std::string> colors = {"--fore", "1,2,3", "--back", "4,5,6", "--title", "T"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        TempFolder folder;
+        const std::string made = c.made;
+        if (!made.empty()) {
+            std::filesystem::create_directories(std::filesystem::path(folder.file(made)).parent_path());
+            if (made.back() != '/')
+                writeFile(folder.file(made), "x");
+        }
+        const auto entries = [&folder] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+                names.push_back(entry.path().string());
+            return names;
+        };
+        const std::vector<std::string> before = entries();
+        std::vector<std::string> arguments = {"--skin", skin.path(), "--install", folder.path()};
+        arguments.insert(arguments.end(), colors.begin(), colors.end());
+        EXPECT_EQ(c.code, run(arguments));
+        if (c.code == exitBadInput) {
+            EXPECT_EQ("skincolor-cli: --install: '" + folder.path() + "' is not a Corvane skin folder, which holds " +
+                          pathInFolder("Color", "files.xml") +
+                          " or an Imagez folder; give the skin's own folder, or add --new-skin to make one there\n",
+                      err);
+            EXPECT_EQ(before, entries());
+            arguments.push_back("--new-skin");
+            EXPECT_EQ(exitDone, run(arguments)) << err;
+            EXPECT_TRUE(std::filesystem::exists(pathInFolder(pathInFolder(folder.path(), "Color"), "T.xml")));
+        }
+    }
 }
 
 TEST_F(Install, ADryRunChecksEverythingAndWritesNothing)

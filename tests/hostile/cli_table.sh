@@ -301,9 +301,9 @@ if [ "$mode" = wine ]; then
 fi
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
 row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
-    "${colors[@]}" --title I --skin skin --install corvane
+    "${colors[@]}" --title I --skin skin --install corvane --new-skin
 row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
-    "${colors[@]}" --title I --skin skin --install corvane --dry-run
+    "${colors[@]}" --title I --skin skin --install corvane --new-skin --dry-run
 undo_read_only "$CASE/corvane"
 # A drive and a colon alone is relative to that drive's current folder on
 # Windows; natively it is an ordinary name.
@@ -333,10 +333,18 @@ if [ "$mode" = wine ]; then
         "${colors[@]}" --title T --skin "$deep"
     new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
     row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
-        "${colors[@]}" --title T --skin skin --install "$deep"
+        "${colors[@]}" --title T --skin skin --install "$deep" --new-skin
 fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
+# A folder of skins is no skin: nothing is written into it, unless
+# --new-skin asks for a new skin there.
+new_case install; mkdir -p "$CASE/corvane/Blue/Color" && echo "its own colors" >"$CASE/corvane/Blue/Color/files.xml"
+row "--install into a folder of skins" 2 "--install: 'corvane' is not a Corvane skin folder, which holds Color" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate
+row "--install --new-skin into a folder of skins" 0 "" "$(ok_outputs I)|$(installed_of I)|corvane/Imagez/|corvane/Color/|corvane/Color/files.xml" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate --new-skin
+new_case install
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
     "${colors[@]}" --title I --skin skin --install skin
 row "--activate without --install" 2 "--activate: needs --install SKIN" "" -- "${colors[@]}" --title I --skin skin --activate

@@ -1,0 +1,20 @@
+#include "cli/skin_folder_check.h"
+
+#include "checks/quoted.h"
+#include "driver/folder_path.h"
+#include "driver/skin_files.h"
+
+Outcome checkIsSkinFolder(FileSystem& fs, const std::string& folder, bool makeNew)
+{
+    if (makeNew)
+        return fine();
+    const std::string colors = pathInFolder(colorsFolderName, activeColorsName);
+    for (const std::string& inside : {colors, std::string(imagesFolderName)}) {
+        const EntryFacts facts = fs.entryFacts(pathInFolder(folder, inside), false);
+        if (facts.kind != EntryKind::missing || facts.error != FileError::notFound)
+            return fine();
+    }
+    return failure(Fault::badInput, "--install",
+                   quoted(folder) + " is not a Corvane skin folder, which holds " + colors + " or an " +
+                       imagesFolderName + " folder; give the skin's own folder, or add --new-skin to make one there");
+}
