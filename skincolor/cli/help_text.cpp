@@ -103,3 +103,14 @@ std::string cliVersionText()
 {
     return std::string("skincolor-cli ") + skinVersion + "\n";
 }
+
+std::string cliOwnConsoleText()
+{
+    return "skincolor-cli.exe is for a Command Prompt (cmd.exe), where\n"
+           "  skincolor-cli.exe --help\n"
+           "shows how to use it. From Explorer instead:\n"
+           "  - drop a pack (a text file of lines TITLE: FORE BACK) on skincolor-cli.exe;\n"
+           "    a pack beside a skin's two templates makes its skins there;\n"
+           "  - or double-click skincolor.exe, the dialog.\n"
+           "README.txt, beside the programs, says more.\n";
+}

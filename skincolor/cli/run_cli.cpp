@@ -100,6 +100,28 @@ Outcome driveRelative(const char* option, const std::string& folder)
                                 "\\ for the drive's root or the full path");
 }
 
+// The folder of a pack dropped on the program, when it is to be the skin
+// folder: a drop names the pack by its full path and starts the program in
+// a folder of Explorer's choosing, so without --skin the pack's own folder
+// is the skin folder when both templates are there. Empty otherwise.
+std::string droppedPackFolder(FileSystem& fs, const CliArguments& arguments)
+{
+    if (!arguments.batchFromLoneArgument || !arguments.skinFolder.empty())
+        return std::string();
+    const std::string& pack = arguments.batchFile;
+    const size_t separator = pack.find_last_of(folderSeparators);
+    if (separator == std::string::npos)
+        return std::string();
+    // The root keeps its separator: "C:" alone is another folder.
+    const bool root = separator == 0 || pack[separator - 1] == ':';
+    const std::string folder = pack.substr(0, root ? separator + 1 : separator);
+    for (const char* name : {messageBaseName, iconsTemplateName}) {
+        if (fs.entryFacts(pathInFolder(folder, name), true).kind != EntryKind::file)
+            return std::string();
+    }
+    return folder;
+}
+
 // The skins to write and a skin folder that can be looked into.
 Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
@@ -299,7 +321,7 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err)
 {
-    const CliArguments parsed = parseArguments(arguments);
+    CliArguments parsed = parseArguments(arguments);
     switch (parsed.action) {
     case CliAction::showHelp:
         out << cliHelpText();
@@ -320,6 +342,9 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istre
     if (parsed.batchFromLoneArgument && fs.entryFacts(parsed.batchFile, true).kind != EntryKind::file)
         return reported(badInput(quotedValue(parsed.batchFile), "unexpected argument (options come as --NAME VALUE)"),
                         err);
+    const std::string dropped = droppedPackFolder(fs, parsed);
+    if (!dropped.empty())
+        parsed.skinFolder = dropped;
 
     Discard discard;
     std::ostream silent(&discard);

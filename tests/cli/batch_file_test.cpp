@@ -104,6 +104,23 @@ TEST(ParseBatchFile, RefusesUtf16WholeByItsMarkOrItsNulBytes)
     }
 }
 
+// A bitmap dropped on the program, or any file with NUL bytes that are
+// not UTF-16's, is no pack at all.
+TEST(ParseBatchFile, RefusesAFileThatIsNoTextWhole)
+{
+    std::string bitmap = "BM";
+    for (int i = 0; i < 60; ++i)
+        bitmap += static_cast<char>(i % 7 == 0 ? 0x36 : i % 3 == 0 ? 0x28 : 0);
+    const std::string texts[] = {bitmap, "Ocean: 1,2,3 4,5,6\n" + bitmap, std::string("Oc\0\0an: 1,2,3 4,5,6\n", 20),
+                                 std::string("\0\0\0\0", 4), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)};
+    for (const std::string& text : texts) {
+        const BatchFile batch = parseBatchFile("drop.bmp", text);
+        EXPECT_TRUE(batch.skins.empty());
+        EXPECT_EQ(std::vector<std::string>{"'drop.bmp': not a pack: a pack is a text file of lines TITLE: FORE BACK"},
+                  batch.problems);
+    }
+}
+
 TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
 {
     const std::string exact(1024 - 13, 'x');

@@ -371,4 +371,20 @@ TEST_F(RunCli, QuietStandardInputAndALoneBatchFile)
     EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
 }
 
+// What Explorer hands the program when a file is dropped on it: the file's
+// full path, alone, and a current folder of its own choosing.
+TEST_F(RunCli, ADroppedPackBesideTheTemplatesMakesItsSkinsThere)
+{
+    writeFile(skin.file("pack.txt"), "Ember: 178,34,34 72,72,80\n");
+    EXPECT_EQ(exitDone, run({skin.file("pack.txt")})) << err;
+    EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
+    EXPECT_TRUE(std::filesystem::exists(skin.file("Ember.bat")));
+
+    // A template dropped in its place is no pack.
+    EXPECT_EQ(exitBadInput, run({skin.file("icons.bmp")}));
+    EXPECT_EQ("skincolor-cli: '" + skin.file("icons.bmp") +
+                  "': not a pack: a pack is a text file of lines TITLE: FORE BACK\n",
+              err);
+}
+
 } // namespace
