@@ -20,6 +20,7 @@ async function main() {
   const browser = await launchChromium();
   try {
     const page = await browser.newPage();
+    await page.setViewport({ width: 1920, height: 1080 }); // room for 3x
     await page.goto("file://" + path.resolve(process.argv[2]));
     await page.waitForSelector("html[data-state=ready]");
     const session = await page.createCDPSession();

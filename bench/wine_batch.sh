@@ -14,6 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/bench/lib.sh"
 . "$root/tests/support/checks.sh"
 build=${1:-$root/build/windows-i686}
+[ -d "$build" ] || { echo "wine_batch: $build is no build folder" >&2; exit 1; }
+build=$(cd "$build" && pwd)
 pairs=${2:-21}
 cli=$build/skincolor/cli/skincolor-cli.exe
 floor=$build/bench/floor_writer.exe

@@ -22,6 +22,9 @@ async function main() {
       area.dispatchEvent(new Event("input", { bubbles: true }));
     }, "Ocean: 40,110,220 240,170,30\nEmber: 178,34,34 72,72,80\nSea Grass: #2E8B57 #F5DEB3\n");
     await page.waitForSelector("html[data-pack=made]");
+    // Thumbnails are drawn as they come into view.
+    await page.$eval("#pack", (e) => e.scrollIntoView());
+    await page.waitForFunction(() => document.querySelectorAll("#gallery .skin[data-drawn]").length === 3);
     await (await page.$("#pack")).screenshot({ path: packPicture });
   } finally {
     await browser.close();

@@ -9,13 +9,17 @@
 set -eu
 
 sample_packages=(cmake make g++)
+# The native tests also run the command line under valgrind and under
+# strace (which fails each of its system calls in turn).
 native_packages=("${sample_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev
-                 clang libclang-rt-14-dev valgrind)
+                 clang libclang-rt-14-dev valgrind strace)
 release_packages=(cmake make g++-mingw-w64-i686)
 windows_packages=(g++-mingw-w64-i686 wine wine32:i386)
-# The page: emscripten (which brings node), and Chromium for its tests.
-web_packages=(cmake make emscripten)
-browser_packages=(chromium)
+# The page: emscripten (which brings node) and npm, which installs the
+# page's pinned packages (scripts/web_packages.sh); Chromium for its tests,
+# and unzip, which unpacks the archive the page lets a user download.
+web_packages=(cmake make emscripten npm)
+browser_packages=(chromium unzip)
 
 case "${1:-all}" in
 sample) wanted=("${sample_packages[@]}") ;;
@@ -25,9 +29,16 @@ all) wanted=("${native_packages[@]}" "${windows_packages[@]}" "${web_packages[@]
 *) echo "usage: scripts/setup.sh [sample|release|web]" >&2; exit 2 ;;
 esac
 
+# A package is there when dpkg has it; npm also when its command is there
+# (a Node.js from elsewhere brings its own, and conflicts with Debian's).
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed" && return 0
+    [ "$1" = npm ] && command -v npm >/dev/null
+}
+
 missing=()
 for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -8,9 +8,6 @@ cd "$(dirname "$0")/../web"
 
 installed=node_modules/.package-lock.json
 [ -f "$installed" ] && [ "$installed" -nt package-lock.json ] && exit 0
-if ! command -v npm >/dev/null; then
-    [ "$(id -u)" -eq 0 ] || { echo "web: npm is missing; install it as root (apt-get install npm)" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
-fi
+command -v npm >/dev/null || { echo "web: npm is missing; install it with scripts/setup.sh web (as root)" >&2; exit 1; }
 echo "web: installing the page's npm packages (web/package-lock.json)"
 npm ci --no-audit --no-fund --loglevel=error

@@ -25,9 +25,12 @@
 var createSkincolor = (function () {
   var loaded = null;
 
-  function createSkincolor() {
+  // `settings` (optional, for the first call): {wasmBinary}, the module's
+  // bytes where its file cannot be found by its address (a worker made
+  // from a blob).
+  function createSkincolor(settings) {
     if (loaded) return loaded;
-    var settings = {};
+    settings = settings || {};
     if (typeof process === "object" && process.versions && process.versions.node) {
       // node's fetch cannot read a path, so the wasm comes in as bytes; a
       // single-file build has it inside already.
@@ -119,7 +122,7 @@ var createSkincolor = (function () {
       var problems = lines(call("skincolorGenerate", [colorText(fore), colorText(back)], titleBytes));
       var files = {};
       if (problems.length === 0) {
-        for (var i = 0; i < 5; i++) {
+        for (var i = 0; i < facts.outputs.length; i++) {
           var name = call("skincolorOutputName", [], titleBytes, [i]);
           var start = module._skincolorOutputBytes(i);
           files[name] = module.HEAPU8.slice(start, start + module._skincolorOutputSize(i));
@@ -137,17 +140,59 @@ var createSkincolor = (function () {
       choose(1, icons);
       var packBytes = typeof packText === "string" ? new TextEncoder().encode(packText) : packText;
       var problems = lines(call("skincolorGeneratePack", [name == null ? "pack.txt" : String(name)], packBytes));
-      var files = {};
-      if (problems.length === 0) {
-        var count = module._skincolorPackFileCount();
-        for (var i = 0; i < count; i++) {
-          var start = module._skincolorPackFileBytes(i);
-          files[module.ccall("skincolorPackFilePath", "string", ["number"], [i])] =
-            module.HEAPU8.slice(start, start + module._skincolorPackFileSize(i));
-        }
-      }
-      return { files: files, problems: problems };
+      return { files: problems.length === 0 ? packFiles(module._skincolorPackFileCount()) : {}, problems: problems };
     }
+
+    function templateBytes(which, bytes, work) {
+      var used = bytes.subarray(0, usedBytes);
+      var pointer = module._malloc(used.length + 1);
+      module.HEAPU8.set(used, pointer);
+      try { return work(pointer, used.length); } finally { module._free(pointer); }
+    }
+
+    // What the command line's checks say of a template (0 the message base,
+    // 1 the icons), as a phrase to follow its name, or "" for a usable one.
+    function templateProblem(which, bytes) {
+      requireKind(bytes instanceof Uint8Array, "the template must be a Uint8Array");
+      return templateBytes(which, bytes, function (pointer, count) {
+        return module.ccall("skincolorTemplateProblem", "string", ["number", "number", "number", "number"],
+                            [which, pointer, count, bytes.length]);
+      });
+    }
+
+    // A batch file read, nothing made yet: {problems: [{line, text}],
+    // skins: [{line, title, fore, back}]}, the good skins listed even when
+    // a line is bad; packSkin(index) then makes one of them, as
+    // {path in a skin folder: bytes}, with the templates given to readPack.
+    function readPack(messageBase, icons, packText, name) {
+      choose(0, messageBase);
+      choose(1, icons);
+      var packBytes = typeof packText === "string" ? new TextEncoder().encode(packText) : packText;
+      var read = JSON.parse(call("skincolorReadPack", [name == null ? "pack.txt" : String(name)], packBytes));
+      return {
+        problems: read.problems.map(function (p) { return { line: p[0], text: p[1] }; }),
+        skins: read.skins.map(function (s) {
+          return { line: s[0], title: s[1], fore: s[2].split(",").map(Number), back: s[3].split(",").map(Number) };
+        })
+      };
+    }
+
+    function packSkin(index) {
+      return packFiles(module._skincolorPackSkin(index));
+    }
+
+    // The glue's first `count` pack files, by their paths.
+    function packFiles(count) {
+      var files = {};
+      for (var i = 0; i < count; i++) {
+        var start = module._skincolorPackFileBytes(i);
+        files[module.ccall("skincolorPackFilePath", "string", ["number"], [i])] =
+          module.HEAPU8.slice(start, start + module._skincolorPackFileSize(i));
+      }
+      return files;
+    }
+
+    var facts = JSON.parse(module.ccall("skincolorFacts", "string", [], []));
 
     // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
     // either color is not one.
@@ -158,7 +203,8 @@ var createSkincolor = (function () {
       });
     }
 
-    return { generate: generate, generatePack: generatePack, palette: palette };
+    return { generate: generate, generatePack: generatePack, palette: palette, templateProblem: templateProblem,
+             readPack: readPack, packSkin: packSkin, facts: facts };
   }
 
   return createSkincolor;

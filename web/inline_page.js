@@ -25,13 +25,14 @@ let page = fs.readFileSync(indexPath, "utf8");
 page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g,
   (_, name) => "<style>\n" + inlined(read(name), "style") + "</style>");
 // A library's licence (NAME-LICENSE beside NAME.js) goes with it, as a
-// comment at the top of its script.
+// comment at the top of its script. Each script keeps its file's name,
+// for the page to hand the same code to a worker.
 function licenceOf(name) {
   const licence = path.join(folder, name.replace(/\.js$/, "-LICENSE"));
   return fs.existsSync(licence) ? "/*\n" + fs.readFileSync(licence, "utf8").replace(/\*\//g, "* /") + "*/\n" : "";
 }
 page = page.replace(/<script src="([^"]+)"><\/script>/g,
-  (_, name) => "<script>\n" + inlined(licenceOf(name) + read(name), "script") + "\n</script>");
+  (_, name) => "<script data-file=\"" + name + "\">\n" + inlined(licenceOf(name) + read(name), "script") + "\n</script>");
 if (/<(script|link)[^>]+(src|href)="(?!data:)/.test(page)) {
   console.error("inline_page: a file is still referenced, not inlined");
   process.exit(1);

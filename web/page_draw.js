@@ -44,17 +44,40 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     canvas.getContext("2d").putImageData(image, 0, 0);
   };
 
-  // Which template a file is by its header: "messageBase" for a bitmap of
-  // 185 x 117 pixels, "icons" for one of 32 (or 31) x 209, whichever way up;
-  // else null. Its name does not count. `size` is [width, height] of any
-  // bitmap.
+  // Which template a file is by its header: "messageBase" or "icons" for a
+  // bitmap of a template's size (the core's, in page.facts), whichever way
+  // up; else null. Its name does not count. `size` is [width, height] of
+  // any bitmap.
+  page.templateKinds = ["messageBase", "icons"];
   page.templateKind = function (bytes) {
     if (bytes.length < 26 || bytes[0] !== 0x42 || bytes[1] !== 0x4d) return { kind: null, size: null };
     var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     var width = view.getInt32(18, true), height = Math.abs(view.getInt32(22, true));
-    var kind = width === 185 && height === 117 ? "messageBase"
-      : (width === 32 || width === 31) && height === 209 ? "icons" : null;
+    var kind = null;
+    page.facts.templates.forEach(function (template, i) {
+      if (template.widths.indexOf(width) >= 0 && template.height === height) kind = page.templateKinds[i];
+    });
     return { kind: kind, size: [width, height] };
+  };
+
+  // "W × H" of a template, as its field names it.
+  page.templateSize = function (which) {
+    var template = page.facts.templates[page.templateKinds.indexOf(which)];
+    return template.widths[0] + " \u00d7 " + template.height;
+  };
+
+  // The path in a skin folder of output `kind` (as the core's facts name
+  // them) for `title`, or null for one that goes nowhere.
+  page.placedPath = function (kind, title) {
+    var output = page.facts.outputs.filter(function (o) { return o.kind === kind; })[0];
+    if (output.folder === null) return null;
+    return output.folder + output.prefix + (output.titled ? title + output.suffix : "");
+  };
+  page.outputKind = function (name, title) {
+    var found = page.facts.outputs.filter(function (o) {
+      return (o.titled ? o.prefix + title + o.suffix : o.prefix) === name;
+    })[0];
+    return found ? found.kind : null;
   };
 
   page.readFile = function (file) {
@@ -65,9 +88,13 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // UTF-8 flag; made by a FAT system's version 2.0, as unzip and Windows
   // read without surprises.
   page.downloadZip = function (entries, name) {
-    var zip = fflate.zipSync(entries, { os: 0 });
+    page.saveBlob(new Blob([fflate.zipSync(entries, { os: 0 })], { type: "application/zip" }), name);
+  };
+
+  // Hands `blob` to the browser to save as `name`.
+  page.saveBlob = function (blob, name) {
     var link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([zip], { type: "application/zip" }));
+    link.href = URL.createObjectURL(blob);
     link.download = name;
     document.body.appendChild(link);
     link.click();

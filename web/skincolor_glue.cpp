@@ -4,8 +4,11 @@
 // with the command line's own checks and kept. Each generate call then checks
 // the colors and the title as the command line does and makes the skin in
 // memory from the kept templates; its five outputs stay here until the next
-// call, for JS to copy out.
+// call, for JS to copy out. A batch file is read whole, its skins made one
+// at a time when asked for; and the facts of a skin's files (names, sizes,
+// folders) go to the page from here, so that it types none of them.
 #include "checks/batch_file.h"
+#include "checks/split.h"
 #include "checks/color_argument.h"
 #include "checks/quoted.h"
 #include "checks/template_check.h"
@@ -93,16 +96,79 @@ struct PackFile {
 };
 std::vector<PackFile> packFiles;
 
-const char* placeFolder(SkinPlace place)
+// The last batch file read, whose skins are then made one at a time.
+BatchFile pack;
+
+// The folder of a skin folder that an output goes into, '/' after it.
+std::string placeFolder(SkinPlace place)
 {
     switch (place) {
     case SkinPlace::imagez:
-        return "Imagez/";
+        return std::string(imagesFolderName) + "/";
     case SkinPlace::color:
-        return "Color/";
-    default:
-        return "";
+        return std::string(colorsFolderName) + "/";
+    case SkinPlace::root:
+    case SkinPlace::none:
+        break;
     }
+    return std::string();
+}
+
+// Adds the files a skin folder takes of `skin` to packFiles.
+void addPackSkin(const SkinRequest& skin)
+{
+    const SkinFiles files = makeFromChosen(skin);
+    for (const OutputFile& output : outputFiles) {
+        if (output.place != SkinPlace::none)
+            packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
+                                         skinFile(files, output.output)});
+    }
+}
+
+// The problems of the batch file last read, one a line, as skincolor-cli
+// words them: the bad lines, or a file that names no skin, and only when
+// the lines are fine the templates'. With `numbered`, each line is the
+// problem's line number (0 for the whole file), a tab and the message.
+std::string packProblems(const std::string& name, bool numbered)
+{
+    std::string problems;
+    for (size_t i = 0; i < pack.problems.size(); ++i)
+        addLine(problems, (numbered ? std::to_string(pack.problemLines[i]) + "\t" : std::string()) + pack.problems[i]);
+    if (pack.problems.empty() && pack.skins.empty())
+        addLine(problems, (numbered ? "0\t" : "") + shownBatchName(name) + ": " + namesNoSkin);
+    if (problems.empty()) {
+        for (const TemplateSlot& slot : slots)
+            if (!slot.chosen.problem.empty())
+                addLine(problems, (numbered ? "0\t" : "") + slot.chosen.problem);
+    }
+    return problems;
+}
+
+std::string colorText(const Rgb& color)
+{
+    return std::to_string(color.red) + "," + std::to_string(color.green) + "," + std::to_string(color.blue);
+}
+
+// Appends a JSON string of `text`, which may hold any byte: control bytes
+// escaped, the rest as it is.
+void addJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            const char* digits = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[u >> 4];
+            out += digits[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 bool packIndexFits(int index)
@@ -192,26 +258,103 @@ int skincolorOutputSize(int index)
 const char* skincolorGeneratePack(const char* name, const char* text, int length)
 {
     packFiles.clear();
-    const BatchFile batch = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
-    std::string problems;
-    for (const std::string& problem : batch.problems)
-        addLine(problems, problem);
-    if (batch.problems.empty() && batch.skins.empty())
-        addLine(problems, shownBatchName(name) + ": names no skin");
-    if (problems.empty())
-        problems = templateProblems();
+    pack = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
+    const std::string problems = packProblems(name, false);
     if (!problems.empty())
         return reply(problems);
-
-    for (const SkinRequest& skin : batch.skins) {
-        const SkinFiles files = makeFromChosen(skin);
-        for (const OutputFile& output : outputFiles) {
-            if (output.place != SkinPlace::none)
-                packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
-                                             skinFile(files, output.output)});
-        }
-    }
+    for (const SkinRequest& skin : pack.skins)
+        addPackSkin(skin);
     return reply(std::string());
+}
+
+// Reads a batch file as skincolorGeneratePack does, making nothing yet:
+// returns JSON, {"problems": [[LINE, MESSAGE], ...], "skins": [[LINE,
+// TITLE, FORE, BACK], ...]}, a whole-file problem's line being 0 and the
+// colors as R,G,B. The good skins are listed even when a line is bad, for
+// a front end to show them; skincolorPackSkin then makes one.
+const char* skincolorReadPack(const char* name, const char* text, int length)
+{
+    packFiles.clear();
+    pack = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
+    std::string json = "{\"problems\":[";
+    const std::vector<std::string> problems = splitAt(packProblems(name, true), "\n");
+    bool first = true;
+    for (const std::string& line : problems) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        json += first ? "[" : ",[";
+        first = false;
+        json += line.substr(0, tab) + ",";
+        addJsonString(json, line.substr(tab + 1));
+        json += "]";
+    }
+    json += "],\"skins\":[";
+    for (size_t i = 0; i < pack.skins.size(); ++i) {
+        const SkinRequest& skin = pack.skins[i];
+        json += (i ? ",[" : "[") + std::to_string(pack.skinLines[i]) + ",";
+        addJsonString(json, skin.title);
+        json += ",\"" + colorText(skin.fore) + "\",\"" + colorText(skin.back) + "\"]";
+    }
+    json += "]}";
+    return reply(json);
+}
+
+// Makes skin `index` of the batch file last read into the pack's files
+// (which then hold that skin's alone). Returns how many files, 0 for no
+// such skin.
+int skincolorPackSkin(int index)
+{
+    packFiles.clear();
+    if (index < 0 || static_cast<size_t>(index) >= pack.skins.size())
+        return 0;
+    addPackSkin(pack.skins[static_cast<size_t>(index)]);
+    return static_cast<int>(packFiles.size());
+}
+
+// The facts of a skin's files that the page works with, as JSON: the two
+// templates' names and sizes, the outputs with their names and the folder
+// of a skin folder each goes into (null for none), and the names of a skin
+// folder's parts.
+const char* skincolorFacts()
+{
+    std::string json = "{\"templates\":[";
+    json += "{\"name\":\"" + std::string(messageBaseName) + "\",\"widths\":[" + std::to_string(messageWindowWidth) +
+            "],\"height\":" + std::to_string(messageWindowHeight) + "},";
+    json += "{\"name\":\"" + std::string(iconsTemplateName) + "\",\"widths\":[" + std::to_string(iconUnitsPerRow) +
+            "," + std::to_string(iconPaddedWidth) + "],\"height\":" + std::to_string(iconStripRows) + "}],";
+    json += "\"outputs\":[";
+    const char* kinds[] = {"messageWindow", "iconStrip", "batchFile", "xmlFragment", "iconBar"};
+    for (int i = 0; i < outputCount; ++i) {
+        const OutputFile& file = outputFiles[i];
+        json += i ? ",{" : "{";
+        json += "\"kind\":\"" + std::string(kinds[i]) + "\",\"prefix\":";
+        addJsonString(json, file.prefix);
+        json += ",\"suffix\":";
+        addJsonString(json, file.suffix);
+        json += std::string(",\"titled\":") + (file.titled ? "true" : "false") + ",\"folder\":";
+        if (file.place == SkinPlace::none)
+            json += "null";
+        else
+            addJsonString(json, placeFolder(file.place));
+        json += "}";
+    }
+    json += "],\"imagesFolder\":\"" + std::string(imagesFolderName) + "\",\"colorsFolder\":\"" + colorsFolderName +
+            "\",\"activeColors\":\"" + activeColorsName + "\",\"originalColors\":\"" + originalColorsName + "\"}";
+    return reply(json);
+}
+
+// What the command line's checks say of a template (0 the message base, 1
+// the icons) given as its first `count` bytes and its whole size: a phrase
+// to follow the file's name, or nothing for a usable one. Nothing is
+// chosen.
+const char* skincolorTemplateProblem(int which, const char* bytes, int count, double fileSize)
+{
+    if (which < 0 || which > 1 || bytes == nullptr)
+        return reply("no such template");
+    const TemplateSlot& slot = slots[which];
+    const std::string head(bytes, static_cast<size_t>(count < bitmapHeaderBytes ? count : bitmapHeaderBytes));
+    return reply(slot.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
 }
 
 // The files of the last pack made: how many, and each one's path and bytes.

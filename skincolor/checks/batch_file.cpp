@@ -135,23 +135,27 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
     BatchFile batch;
     batch.readError = false;
     size_t unlisted = 0;
+    size_t lineNumber = 1;
     auto addProblem = [&](const std::string& problem) {
-        if (batch.problems.size() < maxListedProblems)
+        if (batch.problems.size() < maxListedProblems) {
             batch.problems.push_back(problem);
-        else
+            batch.problemLines.push_back(lineNumber);
+        } else
             ++unlisted;
     };
     const std::string shownName = shownBatchName(name);
     std::map<std::string, size_t> lineOfTitle;
     std::string line;
     bool cut = false;
-    for (size_t lineNumber = 1; nextLine(in, line, cut); ++lineNumber) {
+    for (; nextLine(in, line, cut); ++lineNumber) {
         const FileKind kind = kindOf(line, lineNumber);
         if (kind != FileKind::text) {
             batch.skins.clear();
+            batch.skinLines.clear();
             batch.problems.assign(1, shownName + (kind == FileKind::utf16
                                                       ? ": is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"
                                                       : ": not a pack: a pack is a text file of lines TITLE: FORE BACK"));
+            batch.problemLines.assign(1, 0);
             return batch;
         }
         if (lineNumber == 1)
@@ -183,9 +187,12 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         }
         lineOfTitle[key] = lineNumber;
         batch.skins.push_back(skin);
+        batch.skinLines.push_back(lineNumber);
     }
-    if (unlisted > 0)
+    if (unlisted > 0) {
         batch.problems.push_back(shownName + ": " + std::to_string(unlisted) + " more lines have problems");
+        batch.problemLines.push_back(0);
+    }
     batch.readError = in.bad();
     return batch;
 }

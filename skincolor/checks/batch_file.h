@@ -20,7 +20,9 @@
 
 struct BatchFile {
     std::vector<SkinRequest> skins;
+    std::vector<size_t> skinLines;     // each skin's line number, for a front end that points at it
     std::vector<std::string> problems; // "'NAME' line N: what is wrong", one per bad line (the first 20)
+    std::vector<size_t> problemLines;  // each problem's line number; 0 for one about the whole file
     bool readError;                    // the file could not be read to its end
 };
 
@@ -30,6 +32,10 @@ struct BatchFile {
 // case aside, as the file system compares names: see titleKey) is a
 // problem too: the second skin would overwrite the first.
 BatchFile readBatchFile(const std::string& name, std::istream& in);
+
+// What is said of a batch file whose lines are all fine but hold no skin,
+// after its shown name.
+constexpr char namesNoSkin[] = "names no skin";
 
 // A batch file's name as messages show it: quoted, or "standard input"
 // for "-".

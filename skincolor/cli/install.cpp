@@ -3,11 +3,12 @@
 #include "checks/expected_outputs.h"
 #include "checks/quoted.h"
 #include "cli/output_checks.h"
-#include "cli/report.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "platform/file_system.h"
+#include "transaction/journal.h"
+#include "transaction/settle.h"
 #include "transaction/work_folder.h"
 
 
@@ -28,21 +29,6 @@ std::string placeFolder(const std::string& folder, SkinPlace place)
     return folder;
 }
 
-// The same, relative to the Corvane skin folder, '/' between its parts.
-std::string relativePlace(SkinPlace place, const std::string& name)
-{
-    switch (place) {
-    case SkinPlace::imagez:
-        return std::string(imagesFolderName) + "/" + name;
-    case SkinPlace::color:
-        return std::string(colorsFolderName) + "/" + name;
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return name;
-}
-
 // The outputs a skin places, in the order they are moved.
 std::vector<Output> placedOutputs()
 {
@@ -60,8 +46,8 @@ struct Item {
     PlacedFile file;
     Output output;
     std::string copiedFrom; // the skin's files.xml, for the copy that keeps it; else empty
-    std::string relative;   // the place in the Corvane skin folder
-    bool durable;           // the skin's colors: flushed before they are published
+    char kind;              // the place (see transaction/journal.h)
+    std::string title;
 };
 
 // Why a status of the Corvane skin's color files cannot be relied on, or
@@ -73,40 +59,55 @@ std::string unreadStatus(const EntryFacts& facts)
                : std::string();
 }
 
-// Whether the skin's files.xml holds colors of its own to keep: not when
-// it is a fragment this program wrote, for any title.
-Outcome holdsOwnColors(FileSystem& fs, const std::string& active, const EntryFacts& facts, bool& own)
+// The file in Color, beside files.xml, that holds the same bytes (a color
+// file that was made active), or empty.
+Outcome identicalCopy(FileSystem& fs, const std::string& colors, const std::string& active, const EntryFacts& facts,
+                      std::string& copy)
 {
-    own = true;
-    const std::size_t most = 4096; // far more than any fragment
-    if (facts.size > most)
-        return fine();
-    std::string text;
-    std::uintmax_t size = 0;
-    const FileError read = fs.readStart(active, most, text, size);
-    if (read != FileError::none)
-        return failure(Fault::outputFailed, quoted(active), "cannot be read (" + fileErrorText(read) + ")");
-    own = size != text.size() || !isXmlText(text);
+    copy.clear();
+    std::vector<std::string> names;
+    if (fs.listFolder(colors, names) != FileError::none)
+        return fine(); // nothing is known to keep them: they are kept
+    std::string own;
+    bool read = false;
+    for (const std::string& name : names) {
+        const std::string path = pathInFolder(colors, name);
+        if (name == activeColorsName)
+            continue;
+        const EntryFacts other = fs.entryFacts(path, false);
+        if (other.kind != EntryKind::file || other.size != facts.size)
+            continue;
+        std::uintmax_t size = 0;
+        if (!read && fs.readStart(active, static_cast<size_t>(facts.size) + 1, own, size) != FileError::none)
+            return failure(Fault::outputFailed, quoted(active), "cannot be read");
+        read = true;
+        std::string bytes;
+        if (fs.readStart(path, static_cast<size_t>(facts.size) + 1, bytes, size) == FileError::none && bytes == own) {
+            copy = path;
+            return fine();
+        }
+    }
     return fine();
 }
 
-// What installing `title` places, in the order it is moved. A failed
-// output when the colors to keep cannot be looked at, or when the place
-// that keeps them holds something other than a plain file.
-Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title, bool activate, bool lastOfPack,
-             std::vector<Item>& items)
+// What installing `title` places, in the order it is moved, and what is
+// said of the skin's own colors. A failed output when the colors to keep
+// cannot be looked at, or when the place that keeps them holds something
+// other than a plain file.
+Outcome plan(FileSystem& fs, const InstallRun& run, const std::string& title, std::vector<Item>& items,
+             std::string& colorsNote)
 {
     items.clear();
+    colorsNote.clear();
     for (Output output : placedOutputs()) {
-        const std::string name = outputName(output, title);
-        const SkinPlace place = outputFile(output).place;
-        items.push_back(Item{PlacedFile{pathInFolder(placeFolder(folder, place), name), expectedSize(output, title),
-                                        std::string()},
-                             output, std::string(), relativePlace(place, name), false});
+        Item item{PlacedFile{std::string(), expectedSize(output, title), std::string()}, output, std::string(),
+                  placeKind(output, true), title};
+        std::string relative;
+        placePath(item.kind, title, relative);
+        item.file.path = sidePathOf(run.folder, relative);
+        items.push_back(item);
     }
-    if (!activate)
-        return fine();
-    const std::string colors = placeFolder(folder, SkinPlace::color);
+    const std::string colors = placeFolder(run.folder, SkinPlace::color);
     const std::string active = pathInFolder(colors, activeColorsName);
     const std::string original = pathInFolder(colors, originalColorsName);
     const EntryFacts activeFacts = fs.entryFacts(active, true);
@@ -119,19 +120,26 @@ Outcome plan(FileSystem& fs, const std::string& folder, const std::string& title
     if (originalFacts.kind != EntryKind::missing && originalFacts.kind != EntryKind::file)
         return failure(Fault::outputFailed, quoted(original),
                        "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
-    bool own = false;
+    // Activating replaces files.xml, and so does the batch file installed.
     if (activeFacts.kind == EntryKind::file && originalFacts.kind == EntryKind::missing) {
-        const Outcome looked = holdsOwnColors(fs, active, activeFacts, own);
+        std::string copy;
+        const Outcome looked = identicalCopy(fs, colors, active, activeFacts, copy);
         if (!isFine(looked))
             return looked;
+        if (copy.empty())
+            items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
+                                 Output::xmlFragment, active, originalColorsKind(), std::string()});
+        else if (run.activate)
+            colorsNote = quoted(active) + " is not kept as " + quoted(originalColorsName) + ": " + quoted(copy) +
+                         " holds the same colors";
+    } else if (run.activate && originalFacts.kind == EntryKind::file) {
+        colorsNote = quoted(original) + " keeps the skin's own colors already";
     }
-    if (own)
-        items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
-                             Output::xmlFragment, active, relativePlace(SkinPlace::color, originalColorsName), true});
-    items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),
-                                    "the skin's colors are now " + quotedValue(title) +
-                                        (lastOfPack ? ", the last skin of the pack" : "")},
-                         Output::xmlFragment, std::string(), relativePlace(SkinPlace::color, activeColorsName), true});
+    if (run.activate)
+        items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),
+                                        "the skin's colors are now " + quotedValue(title) +
+                                            (run.lastOfPack ? ", the last skin of the pack" : "")},
+                             Output::xmlFragment, std::string(), activeColorsKind(), std::string()});
     return fine();
 }
 
@@ -144,14 +152,13 @@ bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b)
 
 } // namespace
 
-Outcome installedFiles(FileSystem& fs, const std::string& folder, const std::string& title, bool activate,
-                       bool lastOfPack, std::vector<PlacedFile>& files)
+Outcome installedFiles(FileSystem& fs, const InstallRun& run, const std::string& title, PlacedSkin& placed)
 {
     std::vector<Item> items;
-    const Outcome planned = plan(fs, folder, title, activate, lastOfPack, items);
-    files.clear();
+    const Outcome planned = plan(fs, run, title, items, placed.colorsNote);
+    placed.files.clear();
     for (const Item& item : items)
-        files.push_back(item.file);
+        placed.files.push_back(item.file);
     return planned;
 }
 
@@ -173,7 +180,7 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 
 Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate)
 {
-    const Outcome work = checkPathLength(fs, longestWorkPath(folder));
+    const Outcome work = checkPathLength(fs, longestWorkPath(folder, longestTitle(skins)));
     if (!isFine(work))
         return work;
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
@@ -188,11 +195,11 @@ Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std:
     for (size_t i = 0; i < skins.size(); ++i) {
         const std::string& title = skins[i].title;
         const bool activated = activate && i + 1 == skins.size();
-        std::vector<PlacedFile> files;
-        const Outcome planned = installedFiles(fs, folder, title, activated, false, files);
+        PlacedSkin placed;
+        const Outcome planned = installedFiles(fs, InstallRun{folder, activated, false}, title, placed);
         if (!isFine(planned))
             return planned;
-        for (const PlacedFile& file : files) {
+        for (const PlacedFile& file : placed.files) {
             const std::string problem = outputPlaceProblem(fs.entryFacts(file.path, false));
             if (!problem.empty())
                 return failure(Fault::outputFailed, quoted(file.path), problem);
@@ -204,46 +211,44 @@ Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std:
     return fine();
 }
 
-bool stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
-                  Publication& publication, std::vector<PlacedFile>& placed, std::ostream& err)
+Outcome stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
+                     Publication& publication, PlacedSkin& placed)
 {
-    const std::string& folder = run.work->folder;
     std::vector<Item> items;
-    const Outcome planned = plan(fs, folder, title, run.activate, run.lastOfPack, items);
-    if (!isFine(planned)) {
-        for (const Problem& problem : planned.problems)
-            report(err, problemLine(problem));
-        return false;
-    }
+    const Outcome planned = plan(fs, run, title, items, placed.colorsNote);
+    if (!isFine(planned))
+        return planned;
+    const std::string* keptColors = nullptr; // files.xml's bytes, read to keep them
     for (const Item& item : items) {
         const PlacedFile& file = item.file;
         const EntryFacts place = fs.entryFacts(file.path, false);
-        if (!unreadStatus(place).empty()) {
-            report(err, quoted(file.path) + ": " + unreadStatus(place));
-            return false;
-        }
-        const std::string* bytes = &skinFile(files, item.output);
+        if (!unreadStatus(place).empty())
+            return failure(Fault::outputFailed, quoted(file.path), unreadStatus(place));
+        PublishedFile published{item.kind, item.title, &skinFile(files, item.output), place.kind != EntryKind::missing,
+                                place.size, nullptr};
         if (!item.copiedFrom.empty()) {
             publication.read.emplace_back();
             std::string& kept = publication.read.back();
-            bytes = &kept;
+            published.bytes = &kept;
             std::uintmax_t size = 0;
             FileError problem = fs.readStart(item.copiedFrom, static_cast<size_t>(file.size) + 1, kept, size);
             if (problem == FileError::none && (kept.size() != file.size || size != file.size))
                 problem = FileError::other; // changed since it was looked at
-            if (problem != FileError::none) {
-                report(err, quoted(file.path) + ": could not be written (" + fileErrorText(problem) + ")");
-                return false;
-            }
+            if (problem != FileError::none)
+                return failure(Fault::outputFailed, quoted(file.path), "could not be written (" + fileErrorText(problem) + ")");
+            keptColors = &kept;
         }
-        publication.files.push_back(PublishedFile{1, item.relative, bytes, item.durable, place.kind != EntryKind::missing});
+        if (item.kind == activeColorsKind() && place.kind == EntryKind::file)
+            published.earlierBytes = keptColors;
+        publication.files.push_back(published);
     }
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
-        const EntryFacts facts = fs.entryFacts(pathInFolder(folder, subfolder), true);
+        const EntryFacts facts = fs.entryFacts(pathInFolder(run.folder, subfolder), true);
         if (facts.kind == EntryKind::missing && facts.error == FileError::notFound)
-            publication.folders.push_back(JournalFolder{1, subfolder});
+            publication.folders.push_back(subfolder);
     }
+    publication.durable = run.activate;
     for (const Item& item : items)
-        placed.push_back(item.file);
-    return true;
+        placed.files.push_back(item.file);
+    return fine();
 }

@@ -71,11 +71,12 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path)
                    "the path is too long for Windows (" + std::to_string(absolute.size()) + " characters)");
 }
 
-Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                          std::vector<OutputPlaces>& places)
+namespace {
+
+// The two templates, each looked at once; bad input when they are one file.
+Outcome lookAtTemplates(FileSystem& fs, const std::string& skinFolder, Template (&templates)[2], bool& reachable)
 {
-    Template templates[2];
-    bool reachable = false; // by a name other than its own
+    reachable = false; // by a name other than its own
     int index = 0;
     for (const char* name : {messageBaseName, iconsTemplateName}) {
         Template& t = templates[index++];
@@ -88,8 +89,37 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
                        quoted(templates[0].path) + " and " + quoted(templates[1].path) +
                            " are one file; each template must be a file of its own");
     }
+    return fine();
+}
 
-    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder));
+} // namespace
+
+std::string longestTitle(const std::vector<SkinRequest>& skins)
+{
+    std::string longest;
+    for (const SkinRequest& skin : skins)
+        if (skin.title.size() > longest.size())
+            longest = skin.title;
+    return longest;
+}
+
+Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder)
+{
+    Template templates[2];
+    bool reachable = false;
+    return lookAtTemplates(fs, skinFolder, templates, reachable);
+}
+
+Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
+                          std::vector<OutputPlaces>& places)
+{
+    Template templates[2];
+    bool reachable = false;
+    const Outcome apart = lookAtTemplates(fs, skinFolder, templates, reachable);
+    if (!isFine(apart))
+        return apart;
+
+    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(skins)));
     if (!isFine(work))
         return work;
     places.clear();

@@ -21,6 +21,12 @@ std::string outputPlaceProblem(const EntryFacts& place);
 // is longer than the system takes; fine where it sets no limit.
 Outcome checkPathLength(FileSystem& fs, const std::string& path);
 
+// The longest of the skins' titles, whose files have the longest paths.
+std::string longestTitle(const std::vector<SkinRequest>& skins);
+
+// Bad input when the two templates of the skin folder are one file.
+Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder);
+
 // Looks at every output's place of every skin (one status call each).
 // Fine when all may be written, with `places` filled; otherwise the first
 // problem: bad input when the two templates are one file, when a template

@@ -65,7 +65,7 @@ Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vecto
     for (const std::string& problem : batch.problems)
         addOutcome(outcome, badInput(std::string(), problem));
     if (batch.problems.empty() && batch.skins.empty())
-        addOutcome(outcome, badInput(shown, "names no skin"));
+        addOutcome(outcome, badInput(shown, namesNoSkin));
     skins = batch.skins;
     return outcome;
 }
@@ -163,62 +163,40 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     return isFine(folder) ? checkIsSkinFolder(fs, arguments.installFolder, arguments.newSkin) : folder;
 }
 
-// Whether folder `a` comes before folder `b` in the order in which runs
-// lock folders: by device and index, the same for every name of a folder.
-bool locksFirst(FileSystem& fs, const std::string& a, const std::string& b)
+// The one folder a run writes: the Corvane skin folder when installing
+// (the skin folder, which holds the templates, is then only read: it may
+// be read-only), otherwise the skin folder.
+const std::string& writtenFolder(const CliArguments& arguments)
 {
-    FileIdentity first{0, 0, 0, 0}, second{0, 0, 0, 0};
-    fs.fileIdentity(a, first);
-    fs.fileIdentity(folderOrCurrent(b), second);
-    return first.device != second.device ? first.device < second.device : first.index < second.index;
+    return arguments.installFolder.empty() ? arguments.skinFolder : arguments.installFolder;
 }
 
-// Both folders' work folders, locked in one order whatever the arguments,
-// so that two runs that name them the other way round cannot wait for each
-// other; then what an interrupted run left in either is settled. Each is
-// released when it goes.
-struct WorkFolders {
-    WorkFolder skin;
-    WorkFolder install;
-};
-
-Outcome openWorkFolders(FileSystem& fs, const CliArguments& arguments, WorkFolders& work, std::ostream& err)
-{
-    const bool installing = !arguments.installFolder.empty();
-    const bool installFirst = installing && locksFirst(fs, arguments.installFolder, arguments.skinFolder);
-    Outcome opened = fine();
-    if (installFirst)
-        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
-    if (isFine(opened))
-        opened = lockWorkFolder(fs, arguments.skinFolder, work.skin, err);
-    if (isFine(opened) && installing && !installFirst)
-        opened = lockWorkFolder(fs, arguments.installFolder, work.install, err);
-    if (!isFine(opened))
-        return opened;
-    return prepareWorkFolders(fs, work.skin, installing ? &work.install : nullptr);
-}
-
-// The places of every output in the skin folder and, when installing, in
-// the Corvane skin folder; after the templates' checks (`templates`).
+// The places of every output in the folder the run writes; after the
+// templates' checks (`templates`).
 Outcome checkPlaces(FileSystem& fs, const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
                     std::vector<OutputPlaces>& places)
 {
     Outcome outcome = templates;
+    if (!isFine(outcome))
+        return outcome;
+    if (arguments.installFolder.empty())
+        return checkOutputPlaces(fs, arguments.skinFolder, skins, places);
+    outcome = checkTemplatesApart(fs, arguments.skinFolder);
     if (isFine(outcome))
-        outcome = checkOutputPlaces(fs, arguments.skinFolder, skins, places);
-    if (isFine(outcome) && !arguments.installFolder.empty())
         outcome = checkInstallPlaces(fs, arguments.installFolder, skins, arguments.activate);
     return outcome;
 }
 
-// Every skin in turn, each moved into the skin folder whole; the first that
+// Every skin in turn, each moved into its folder whole; the first that
 // cannot be written ends the run.
 int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
     const bool installing = !arguments.installFolder.empty();
-    WorkFolders work;
-    const Outcome opened = openWorkFolders(fs, arguments, work, err);
+    WorkFolder work;
+    Outcome opened = lockWorkFolder(fs, writtenFolder(arguments), work, err);
+    if (isFine(opened))
+        opened = prepareWorkFolder(fs, work);
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
@@ -228,29 +206,31 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
         return reported(checked, err);
     for (size_t i = 0; i < skins.size(); ++i) {
         const bool last = i + 1 == skins.size();
-        const InstallRun install{&work.install, arguments.activate && last,
+        const InstallRun install{arguments.installFolder, arguments.activate && last,
                                  last && arguments.action == CliAction::generateBatch};
-        if (!writeSkin(fs, work.skin, templates, skins[i], places[i], installing ? &install : nullptr, out, err)) {
+        const OutputPlaces none;
+        if (!writeSkin(fs, work, templates, skins[i], installing ? none : places[i], installing ? &install : nullptr,
+                       out, err)) {
             if (!last)
                 report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
             return exitOutputFailed;
         }
         // The strip carries no title: the next skin finds this one's.
-        if (!last)
-            places[i + 1][static_cast<size_t>(Output::iconStrip)].kind = EntryKind::file;
+        if (!last && !installing)
+            places[i + 1][static_cast<size_t>(Output::iconStrip)] =
+                EntryFacts{EntryKind::file, false, static_cast<std::uintmax_t>(iconStripSize), FileError::none};
     }
     return exitDone;
 }
 
-// Whether every folder a run would change takes new entries: the skin
-// folder and the Corvane skin folder (which take the work folders), and
-// Imagez and Color where they are. What cannot be told is said on `out`,
-// and not promised.
+// Whether every folder a run would change takes new entries: the folder
+// it writes (which takes the work folder) and, when installing, Imagez
+// and Color where they are. What cannot be told is said on `out`, and not
+// promised.
 Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
 {
-    std::vector<std::string> folders{arguments.skinFolder};
+    std::vector<std::string> folders{writtenFolder(arguments)};
     if (!arguments.installFolder.empty()) {
-        folders.push_back(arguments.installFolder);
         for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
             const std::string path = pathInFolder(arguments.installFolder, subfolder);
             if (fs.entryFacts(path, true).kind == EntryKind::folder)
@@ -283,18 +263,23 @@ int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<Skin
     if (!isFine(outcome))
         return reported(outcome, err);
     for (size_t i = 0; i < skins.size(); ++i) {
-        for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
-            out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
-        if (arguments.installFolder.empty())
+        if (arguments.installFolder.empty()) {
+            for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
+                out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
             continue;
+        }
         const bool last = i + 1 == skins.size();
-        std::vector<PlacedFile> files;
-        const Outcome planned = installedFiles(fs, arguments.installFolder, skins[i].title, arguments.activate && last,
-                                               last && arguments.action == CliAction::generateBatch, files);
+        PlacedSkin placed;
+        const Outcome planned = installedFiles(fs,
+                                               InstallRun{arguments.installFolder, arguments.activate && last,
+                                                          last && arguments.action == CliAction::generateBatch},
+                                               skins[i].title, placed);
         if (!isFine(planned))
             return reported(planned, err);
-        for (const PlacedFile& file : files)
+        for (const PlacedFile& file : placed.files)
             out << fileLine("would write", file.path, file.size, file.note);
+        if (!placed.colorsNote.empty())
+            out << placed.colorsNote << '\n';
     }
     return exitDone;
 }

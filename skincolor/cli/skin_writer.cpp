@@ -11,20 +11,29 @@ bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& temp
 {
     const SkinFiles files = makeSkin(templates, skin);
     Publication publication;
-    for (Output output : publishingOrder) {
-        const bool replaces = places[static_cast<size_t>(output)].kind != EntryKind::missing;
-        publication.files.push_back(
-            PublishedFile{0, outputName(output, skin.title), &skinFile(files, output), false, replaces});
+    PlacedSkin placed;
+    Outcome outcome = fine();
+    if (install != nullptr) {
+        outcome = stageInstall(fs, files, *install, skin.title, publication, placed);
+    } else {
+        for (Output output : publishingOrder) {
+            const EntryFacts& place = places[static_cast<size_t>(output)];
+            publication.files.push_back(PublishedFile{placeKind(output, false), skin.title, &skinFile(files, output),
+                                                      place.kind != EntryKind::missing, place.size, nullptr});
+        }
+        for (const ExpectedOutput& output : expectedOutputs(skin.title))
+            placed.files.push_back(PlacedFile{pathInFolder(work.folder, output.name), output.size, std::string()});
     }
-    std::vector<PlacedFile> placed;
-    if (install != nullptr && !stageInstall(fs, files, *install, skin.title, publication, placed, err))
+    if (isFine(outcome))
+        outcome = publish(fs, work, publication);
+    if (!isFine(outcome)) {
+        for (const Problem& problem : outcome.problems)
+            report(err, problemLine(problem));
         return false;
-    if (!publish(fs, work, install != nullptr ? install->work : nullptr, publication, err))
-        return false;
-
-    for (const ExpectedOutput& output : expectedOutputs(skin.title))
-        out << fileLine("wrote", pathInFolder(work.folder, output.name), output.size, std::string());
-    for (const PlacedFile& file : placed)
+    }
+    for (const PlacedFile& file : placed.files)
         out << fileLine("wrote", file.path, file.size, file.note);
+    if (!placed.colorsNote.empty())
+        out << placed.colorsNote << '\n';
     return true;
 }

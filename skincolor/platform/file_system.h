@@ -12,6 +12,7 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 // Why an operation failed, in the few kinds a user can act on.
 enum class FileError {
@@ -84,6 +85,8 @@ struct FileSystem {
     virtual std::string currentFolder() = 0;
     // Whether the folder's entries can be listed.
     virtual bool folderIsReadable(const std::string& path) = 0;
+    // The names of the folder's entries, but "." and "..".
+    virtual FileError listFolder(const std::string& path, std::vector<std::string>& names) = 0;
     // Whether a new entry can be made in the folder: none when it can, the
     // reason when it cannot; `known` is false when the system cannot tell
     // without writing there for good.

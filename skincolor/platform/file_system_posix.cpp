@@ -2,6 +2,7 @@
 #include "platform/system_calls.h"
 
 #include "driver/folder_path.h"
+#include "transaction/disk_names.h"
 
 #include <cerrno>
 #include <climits>
@@ -140,6 +141,24 @@ bool folderIsReadable(const std::string& path)
     return ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+FileError listFolder(const std::string& path, std::vector<std::string>& names)
+{
+    names.clear();
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr)
+        return errorOf(errno);
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+        errno = 0;
+    }
+    const int code = errno;
+    ::closedir(folder);
+    return errorOf(code);
+}
+
 // The permission bits, a read-only file system and the immutable attribute
 // are all that access() weighs, as the calls that make an entry do.
 FileError takesNewEntries(const std::string& folder, bool& known)
@@ -156,7 +175,7 @@ FileError takesNewEntries(const std::string& folder, bool& known)
 namespace {
 
 // Wine's LockFileEx takes a POSIX record lock on the bytes it locks, so the
-// Windows build's lock, on byte 0 of ".skincolor-lock", is taken here the
+// Windows build's lock, on byte 0 of the lock file, is taken here the
 // same way: a native run and a Windows one under Wine take turns. An open
 // file description's lock where the system has one, so that two locks in
 // one process exclude each other too, as a Windows handle's do.
@@ -224,7 +243,7 @@ FileError lockFolderItself(const std::string& path, bool wait, std::intptr_t& ha
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
     const std::string path = folderOrCurrent(folder);
-    const int fd = ::open((path + "/.skincolor-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open((path + "/" + lockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int opened = errno;
         if (opened == EACCES || opened == EROFS || opened == EPERM || opened == ELOOP)

@@ -3,6 +3,7 @@
 #include "platform/system_calls.h"
 
 #include "driver/folder_path.h"
+#include "transaction/disk_names.h"
 
 #include <windows.h>
 
@@ -157,6 +158,23 @@ bool folderIsReadable(const std::string& path)
     return true;
 }
 
+FileError listFolder(const std::string& path, std::vector<std::string>& names)
+{
+    names.clear();
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    const DWORD code = GetLastError();
+    FindClose(search);
+    return code == ERROR_NO_MORE_FILES ? FileError::none : errorOf(code);
+}
+
 // Windows weighs access rights, attributes and the file system beneath
 // (under Wine, the POSIX permissions) only when an entry is made: a probe
 // folder is made and removed at once. Where the probe's name is taken, it
@@ -164,7 +182,7 @@ bool folderIsReadable(const std::string& path)
 FileError takesNewEntries(const std::string& folder, bool& known)
 {
     known = true;
-    const std::string probe = folderOrCurrent(folder) + "\\.skincolor-probe";
+    const std::string probe = folderOrCurrent(folder) + "\\" + probeFolderName;
     if (CreateDirectoryA(probe.c_str(), nullptr)) {
         RemoveDirectoryA(probe.c_str());
         return FileError::none;
@@ -176,7 +194,7 @@ FileError takesNewEntries(const std::string& folder, bool& known)
 
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle)
 {
-    const std::string path = folderOrCurrent(folder) + "\\.skincolor-lock";
+    const std::string path = folderOrCurrent(folder) + "\\" + lockFileName;
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN, nullptr);

@@ -44,6 +44,9 @@ std::string currentFolder();
 // Whether the folder's entries can be listed.
 bool folderIsReadable(const std::string& path);
 
+// The names of the folder's entries, but "." and "..".
+FileError listFolder(const std::string& path, std::vector<std::string>& names);
+
 // Whether a new entry can be made in the folder; `known` is false when it
 // cannot be told.
 FileError takesNewEntries(const std::string& folder, bool& known);

@@ -27,6 +27,10 @@ struct SystemFileSystem : FileSystem {
     FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }
     std::string currentFolder() override { return systemCalls::currentFolder(); }
     bool folderIsReadable(const std::string& path) override { return systemCalls::folderIsReadable(path); }
+    FileError listFolder(const std::string& path, std::vector<std::string>& names) override
+    {
+        return systemCalls::listFolder(path, names);
+    }
     FileError takesNewEntries(const std::string& folder, bool& known) override
     {
         return systemCalls::takesNewEntries(folder, known);

@@ -1,150 +1,311 @@
 #include "transaction/journal.h"
 
+#include "checks/title_check.h"
+#include "driver/skin_files.h"
+#include "transaction/disk_names.h"
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <set>
 
 namespace {
 
-const char header[] = "skincolor-cli journal 1\n";
-const char pointerHeader[] = "skincolor-cli journal elsewhere 1\n";
-const char end[] = "end\n";
+const char header[] = "skincolor-cli journal 2\n";
+const char earlierHeader[] = "skincolor-cli journal 1\n";
+const size_t idDigits = 16;
 
-// A name with its length first, so that any byte may be in it.
+// The letters of the skin folder's outputs, in the outputs table's order;
+// a Corvane skin folder's are the same in capitals.
+const char outputKinds[outputCount + 1] = "wsbxi";
+
+std::string hex(std::uint64_t value, size_t digits)
+{
+    std::string text(digits, '0');
+    for (size_t i = digits; i-- > 0; value >>= 4)
+        text[i] = "0123456789abcdef"[value & 15];
+    return text;
+}
+
+bool isHex(const std::string& text, size_t digits)
+{
+    return text.size() == digits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 std::string counted(const std::string& text)
 {
     return std::to_string(text.size()) + ":" + text;
+}
+
+std::string markText(const FileMark& mark)
+{
+    return std::to_string(mark.size) + " " + (mark.hashed ? hex(mark.hash, 16) : std::string("-"));
 }
 
 struct Reader {
     const std::string& text;
     size_t at;
 
-    bool literal(const std::string& word)
+    bool literal(const char* word)
     {
-        if (text.compare(at, word.size(), word) != 0)
+        const size_t length = std::strlen(word);
+        if (text.compare(at, length, word) != 0)
             return false;
-        at += word.size();
+        at += length;
         return true;
     }
-    bool number(size_t& value)
+    // A decimal number without leading zeros, of at most 18 digits.
+    bool number(std::uint64_t& value)
     {
         const size_t start = at;
         value = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 9)
-            value = value * 10 + static_cast<size_t>(text[at++] - '0');
-        return at > start;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 18)
+            value = value * 10 + static_cast<std::uint64_t>(text[at++] - '0');
+        return at > start && (text[start] != '0' || at == start + 1);
     }
-    bool countedText(std::string& value)
+    bool word(size_t length, std::string& value)
     {
-        size_t length = 0;
-        if (!number(length) || !literal(":") || text.size() - at < length)
+        if (text.size() - at < length)
             return false;
         value = text.substr(at, length);
         at += length;
         return true;
     }
-    bool side(int& value)
+    bool countedText(std::string& value)
     {
-        if (literal("0 "))
-            value = 0;
-        else if (literal("1 "))
-            value = 1;
-        else
+        std::uint64_t length = 0;
+        return number(length) && length <= 255 && literal(":") && word(static_cast<size_t>(length), value);
+    }
+    bool mark(FileMark& mark)
+    {
+        if (!number(mark.size) || !literal(" "))
             return false;
+        mark.hashed = !literal("-");
+        if (!mark.hashed)
+            return true;
+        std::string digits;
+        if (!word(16, digits) || !isHex(digits, 16))
+            return false;
+        mark.hash = std::stoull(digits, nullptr, 16);
         return true;
     }
 };
 
-// A name of this program's own in a work folder: "new-N" or "aside-N".
-bool isWorkName(const std::string& name)
+bool parseBody(const std::string& body, Journal& journal)
 {
-    const size_t dash = name.find('-');
-    if (dash == std::string::npos || dash + 1 == name.size())
+    Reader in{body, 0};
+    if (!in.literal("id ") || !in.word(idDigits, journal.id) || !isHex(journal.id, idDigits) || !in.literal("\n"))
         return false;
-    const std::string kind = name.substr(0, dash);
-    return (kind == "new" || kind == "aside") &&
-           name.find_first_not_of("0123456789", dash + 1) == std::string::npos;
+    while (in.literal("folder ")) {
+        std::string name;
+        if (!in.countedText(name) || !in.literal("\n") || (name != imagesFolderName && name != colorsFolderName))
+            return false;
+        for (const std::string& earlier : journal.folders)
+            if (earlier == name)
+                return false;
+        journal.folders.push_back(name);
+    }
+    std::set<std::string> places;
+    while (in.literal("move ")) {
+        JournalMove move{0, std::string(), SetAside::none, FileMark(), FileMark()};
+        std::string kind, how, place;
+        if (!in.word(1, kind) || !in.literal(" ") || !in.word(1, how) || !in.literal(" ") || !in.mark(move.earlier) ||
+            !in.literal(" ") || !in.mark(move.made) || !in.literal(" ") || !in.countedText(move.title) ||
+            !in.literal("\n"))
+            return false;
+        move.kind = kind[0];
+        if (how != "-" && how != "r" && how != "c")
+            return false;
+        move.how = static_cast<SetAside>(how[0]);
+        // Only a new file the run held is moved in, and only an entry that
+        // stood there is set aside.
+        if (!move.made.hashed || (move.how == SetAside::none && (move.earlier.size != 0 || move.earlier.hashed)))
+            return false;
+        if (!placePath(move.kind, move.title, place) || !places.insert(place).second)
+            return false;
+        journal.moves.push_back(move);
+    }
+    return in.at == body.size() && journal.moves.size() <= 64;
 }
 
-// A relative path that stays inside its folder: parts that are plain
-// names, never "." or "..", no separator of any system or drive.
-bool staysInside(const std::string& path)
+// The mix of one 64-bit word into a hash.
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t word)
 {
-    if (path.empty() || path.find_first_of("\\:") != std::string::npos || path.front() == '/' ||
-        path.back() == '/')
-        return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos)
-            slash = path.size();
-        const std::string part = path.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        start = slash + 1;
-    }
-    return true;
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+    return hash ^ (hash >> 29);
+}
+
+// The check of a journal's length line.
+std::string lengthCheck(std::uint64_t length, const std::string& sum)
+{
+    return hex(bytesHash(std::to_string(length) + " " + sum) >> 32, 8);
 }
 
 } // namespace
 
+char placeKind(Output output, bool installed)
+{
+    const char kind = outputKinds[static_cast<int>(output)];
+    return installed ? static_cast<char>(kind - 'a' + 'A') : kind;
+}
+
+char activeColorsKind()
+{
+    return 'A';
+}
+
+char originalColorsKind()
+{
+    return 'O';
+}
+
+bool placePath(char kind, const std::string& title, std::string& relative)
+{
+    if (kind == activeColorsKind() || kind == originalColorsKind()) {
+        relative = std::string(colorsFolderName) + "/" + (kind == 'A' ? activeColorsName : originalColorsName);
+        return title.empty();
+    }
+    const bool installed = kind >= 'A' && kind <= 'Z';
+    const char lower = installed ? static_cast<char>(kind - 'A' + 'a') : kind;
+    const char* found = lower == 0 ? nullptr : std::strchr(outputKinds, lower);
+    if (found == nullptr || !titleProblem(title).empty())
+        return false;
+    const Output output = static_cast<Output>(found - outputKinds);
+    const std::string name = outputName(output, title);
+    if (!installed) {
+        relative = name;
+        return true;
+    }
+    switch (outputFile(output).place) {
+    case SkinPlace::imagez:
+        relative = std::string(imagesFolderName) + "/" + name;
+        return true;
+    case SkinPlace::color:
+        relative = std::string(colorsFolderName) + "/" + name;
+        return true;
+    case SkinPlace::root:
+        relative = name;
+        return true;
+    case SkinPlace::none:
+        break;
+    }
+    return false;
+}
+
+std::string newJournalId()
+{
+    std::uint64_t value = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::random_device device;
+    for (int i = 0; i < 2; ++i)
+        value = mixed(value, (static_cast<std::uint64_t>(device()) << 32) ^ device());
+    return hex(value, idDigits);
+}
+
+std::uint64_t bytesHash(const std::string& bytes)
+{
+    std::uint64_t hash = mixed(0x243f6a8885a308d3u, bytes.size());
+    size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = mixed(hash, word);
+    }
+    std::uint64_t rest = 0;
+    for (size_t i = 0; at + i < bytes.size(); ++i)
+        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return mixed(mixed(hash, rest), 0x13198a2e03707344u);
+}
+
+FileMark markOf(const std::string& bytes)
+{
+    FileMark mark;
+    mark.size = bytes.size();
+    mark.hashed = true;
+    mark.hash = bytesHash(bytes);
+    return mark;
+}
+
+std::string stagedName(const Journal& journal, size_t move)
+{
+    return stagedPrefix + journal.id + "-" + std::to_string(move);
+}
+
+std::string asideName(const Journal& journal, const JournalMove& move)
+{
+    return asidePrefix + journal.id + "-" + move.kind + "-" + move.title;
+}
+
+bool parseAsideName(const std::string& name, char& kind, std::string& title)
+{
+    const size_t prefix = std::strlen(asidePrefix);
+    if (name.size() < prefix + idDigits + 3 || name.compare(0, prefix, asidePrefix) != 0 ||
+        !isHex(name.substr(prefix, idDigits), idDigits) || name[prefix + idDigits] != '-' ||
+        name[prefix + idDigits + 2] != '-')
+        return false;
+    kind = name[prefix + idDigits + 1];
+    title = name.substr(prefix + idDigits + 3);
+    std::string place;
+    return placePath(kind, title, place);
+}
+
+bool isStagedName(const std::string& name)
+{
+    const size_t prefix = std::strlen(stagedPrefix);
+    return name.size() > prefix + idDigits + 1 && name.compare(0, prefix, stagedPrefix) == 0 &&
+           isHex(name.substr(prefix, idDigits), idDigits) && name[prefix + idDigits] == '-' &&
+           name.find_first_not_of("0123456789", prefix + idDigits + 1) == std::string::npos;
+}
+
+std::string longestAsideName(const std::string& title)
+{
+    return asidePrefix + std::string(idDigits, '0') + "-W-" + title;
+}
+
 std::string journalText(const Journal& journal)
 {
-    std::string text = header;
-    if (!journal.second.empty())
-        text += "second " + counted(journal.second) + "\n";
-    for (const JournalFolder& folder : journal.folders)
-        text += "folder " + std::to_string(folder.side) + " " + counted(folder.path) + "\n";
+    std::string body = "id " + journal.id + "\n";
+    for (const std::string& folder : journal.folders)
+        body += "folder " + counted(folder) + "\n";
     for (const JournalMove& move : journal.moves)
-        text += "move " + std::to_string(move.side) + " " + counted(move.staged) + " " + counted(move.aside) + " " +
-                counted(move.place) + "\n";
-    return text + end;
+        body += std::string("move ") + move.kind + " " + static_cast<char>(move.how) + " " + markText(move.earlier) +
+                " " + markText(move.made) + " " + counted(move.title) + "\n";
+    const std::string sum = hex(bytesHash(body), 16);
+    return header + std::to_string(body.size()) + " " + sum + " " + lengthCheck(body.size(), sum) + "\n" + body;
 }
 
-bool parseJournal(const std::string& text, Journal& journal)
+JournalRead parseJournal(const std::string& text, Journal& journal)
 {
     journal = Journal();
-    Reader in{text, 0};
-    if (!in.literal(header))
-        return false;
-    if (in.literal("second ") && !(in.countedText(journal.second) && in.literal("\n")))
-        return false;
-    while (in.literal("folder ")) {
-        JournalFolder folder{0, std::string()};
-        if (!in.side(folder.side) || !in.countedText(folder.path) || !in.literal("\n") || !staysInside(folder.path))
-            return false;
-        journal.folders.push_back(folder);
+    const size_t headerSize = std::strlen(header);
+    if (text.compare(0, std::strlen(earlierHeader), earlierHeader) == 0)
+        return JournalRead::earlier;
+    if (text.size() < headerSize)
+        return std::string(header).compare(0, text.size(), text) == 0 ? JournalRead::cutShort : JournalRead::damaged;
+    // The length line: the body's length and checksum, then a check of
+    // those two, so that a changed length is not taken for a cut.
+    const size_t lineEnd = text.find('\n', headerSize);
+    if (text.compare(0, headerSize, header) != 0)
+        return JournalRead::damaged;
+    if (lineEnd == std::string::npos) {
+        const std::string rest = text.substr(headerSize);
+        return rest.size() <= 45 && rest.find_first_not_of("0123456789abcdef ") == std::string::npos
+                   ? JournalRead::cutShort
+                   : JournalRead::damaged;
     }
-    while (in.literal("move ")) {
-        JournalMove move{0, std::string(), std::string(), std::string()};
-        if (!in.side(move.side) || !in.countedText(move.staged) || !in.literal(" ") || !in.countedText(move.aside) ||
-            !in.literal(" ") || !in.countedText(move.place) || !in.literal("\n"))
-            return false;
-        if (!isWorkName(move.staged) || !isWorkName(move.aside) || !staysInside(move.place))
-            return false;
-        journal.moves.push_back(move);
+    Reader in{text, headerSize};
+    std::uint64_t length = 0;
+    std::string sum, check;
+    if (!in.number(length) || !in.literal(" ") || !in.word(16, sum) || !isHex(sum, 16) || !in.literal(" ") ||
+        !in.word(8, check) || !in.literal("\n") || check != lengthCheck(length, sum))
+        return JournalRead::damaged;
+    if (text.size() - in.at < length)
+        return JournalRead::cutShort;
+    if (text.size() - in.at > length)
+        return JournalRead::damaged;
+    const std::string body = text.substr(in.at);
+    if (hex(bytesHash(body), 16) != sum || !parseBody(body, journal)) {
+        journal = Journal();
+        return JournalRead::damaged;
     }
-    for (const JournalMove& move : journal.moves) {
-        if (move.side == 1 && journal.second.empty())
-            return false;
-    }
-    return in.literal(end) && in.at == text.size();
-}
-
-bool journalCutShort(const std::string& text)
-{
-    const std::string start = header;
-    return text.size() < start.size() ? start.compare(0, text.size(), text) == 0
-                                      : text.compare(0, start.size(), start) == 0 &&
-                                            text.compare(text.size() - 4, 4, end) != 0;
-}
-
-std::string pointerText(const std::string& firstFolder)
-{
-    return pointerHeader + counted(firstFolder) + "\n" + end;
-}
-
-bool parsePointer(const std::string& text, std::string& firstFolder)
-{
-    Reader in{text, 0};
-    return in.literal(pointerHeader) && in.countedText(firstFolder) && in.literal("\n") && in.literal(end) &&
-           in.at == text.size();
+    return JournalRead::whole;
 }

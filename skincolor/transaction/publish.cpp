@@ -3,14 +3,16 @@
 #include "checks/quoted.h"
 #include "driver/folder_path.h"
 #include "platform/platform_rules.h"
+#include "transaction/disk_names.h"
+#include "transaction/settle.h"
 
-const char pointerName[] = "journal-elsewhere";
+#include <set>
 
 namespace {
 
-void say(std::ostream& err, const std::string& message)
+Outcome failed(const std::string& path, const char* what, FileError error)
 {
-    err << "skincolor-cli: " << message << '\n';
+    return failure(Fault::outputFailed, quoted(path), std::string(what) + " (" + fileErrorText(error) + ")");
 }
 
 bool gone(FileError error)
@@ -18,220 +20,223 @@ bool gone(FileError error)
     return error == FileError::none || error == FileError::notFound;
 }
 
-// Whether an entry stands at `path`; false in `known` when that cannot be
-// told.
-bool present(FileSystem& fs, const std::string& path, bool& known)
-{
-    const EntryFacts facts = fs.entryFacts(path, false);
-    known = facts.kind != EntryKind::missing || facts.error == FileError::notFound;
-    return facts.kind != EntryKind::missing;
-}
-
-struct Paths {
-    std::string staged, aside, place;
+// One publishing under way.
+struct Run {
+    FileSystem& fs;
+    const Publication& publication;
+    Side side;
+    Journal journal;
+    std::string journalPath;
+    std::list<std::string> copies;           // the earlier entries' bytes, where they are set aside by a copy
+    std::vector<const std::string*> copyOf; // each move's, or null
+    std::set<std::string> movedInto;  // the folders a new file was moved into
+    bool setAny = false;              // an earlier entry was set aside
 };
 
-Paths pathsOf(const std::string (&folders)[2], const std::string (&works)[2], const JournalMove& move)
+// The folder a place is in.
+std::string folderOfPlace(const Run& run, const JournalMove& move)
 {
-    const size_t side = static_cast<size_t>(move.side);
-    return Paths{pathInFolder(works[side], move.staged), pathInFolder(works[side], move.aside),
-                 sidePath(folders[side], move.place)};
+    std::string relative;
+    placePath(move.kind, move.title, relative);
+    const size_t slash = relative.rfind('/');
+    return slash == std::string::npos ? folderOrCurrent(run.side.folder)
+                                      : sidePathOf(run.side.folder, relative.substr(0, slash));
 }
 
-// Puts one move back, a step at a time, each a rename that a second try
-// finds done: the new file back into the work folder, then the earlier
-// entry (or its copy) back into its place.
-bool undoMove(FileSystem& fs, const Paths& paths)
+FileError flushed(Run& run, const std::string& path)
 {
-    bool known = true;
-    const bool staged = present(fs, paths.staged, known);
-    if (!known)
-        return false;
-    // A copy set aside leaves the earlier entry in its place until the new
-    // file replaces it: while the new file is still staged, the place
-    // holds the earlier entry, and the copy is only dropped.
-    if (staged && setAsideByCopy)
-        return gone(fs.removeFile(paths.aside));
-    if (!staged && !gone(fs.replaceEntry(paths.place, paths.staged)))
-        return false;
-    const bool aside = present(fs, paths.aside, known);
-    if (!known)
-        return false;
-    return !aside || fs.replaceEntry(paths.aside, paths.place) == FileError::none;
+    return run.publication.durable ? run.fs.flush(path) : FileError::none;
 }
 
-// Sets the entry at `place` aside as `aside`: a rename, or where the
-// platform says so a copy of its bytes (none is needed of an entry that is
-// not there). Either way the new file then replaces the entry at `place`.
-FileError setAside(FileSystem& fs, const std::string& place, const std::string& aside)
+// The journal as it will be written: each move with how its earlier entry
+// is set aside and what it and the new file are. Where the platform sets
+// aside by a copy, the earlier bytes are read now, to be hashed.
+Outcome planJournal(Run& run)
 {
-    if (!setAsideByCopy)
-        return fs.replaceEntry(place, aside);
-    const EntryFacts facts = fs.entryFacts(place, true);
-    if (facts.kind == EntryKind::missing)
-        return facts.error;
-    if (facts.kind != EntryKind::file)
-        return FileError::notAFile;
-    std::string bytes;
-    std::uintmax_t size = 0;
-    FileError read = fs.readStart(place, static_cast<size_t>(facts.size) + 1, bytes, size);
-    if (read == FileError::none && bytes.size() != size)
-        read = FileError::other; // it changed while it was read
-    return read != FileError::none ? read : fs.writeFile(aside, bytes);
+    run.journal.id = newJournalId();
+    run.journal.folders = run.publication.folders;
+    for (const PublishedFile& file : run.publication.files) {
+        JournalMove move{file.kind, file.title, SetAside::none, FileMark(), markOf(*file.bytes)};
+        run.copyOf.push_back(nullptr);
+        if (file.replaces) {
+            move.how = setAsideByCopy ? SetAside::copy : SetAside::rename;
+            move.earlier.size = file.earlierSize;
+            const std::string* earlier = file.earlierBytes;
+            if (setAsideByCopy) {
+                const std::string place = placeIn(run.side, move);
+                const EntryFacts facts = run.fs.entryFacts(place, true);
+                if (facts.kind != EntryKind::file)
+                    return failed(place, "could not be set aside", facts.kind == EntryKind::missing ? facts.error
+                                                                                                   : FileError::notAFile);
+                run.copies.emplace_back();
+                std::uintmax_t size = 0;
+                FileError read = run.fs.readStart(place, static_cast<size_t>(facts.size) + 1, run.copies.back(), size);
+                if (read == FileError::none && run.copies.back().size() != size)
+                    read = FileError::other; // it changed while it was read
+                if (read != FileError::none)
+                    return failed(place, "could not be set aside", read);
+                earlier = &run.copies.back();
+                run.copyOf.back() = earlier;
+            }
+            if (earlier != nullptr)
+                move.earlier = markOf(*earlier);
+        }
+        run.journal.moves.push_back(move);
+    }
+    return fine();
+}
+
+// 1. The journal, on the disk before anything it covers when durable.
+Outcome writeJournal(Run& run)
+{
+    FileError done = run.fs.writeFile(run.journalPath, journalText(run.journal));
+    if (done == FileError::none)
+        done = flushed(run, run.journalPath);
+    if (done == FileError::none)
+        done = flushed(run, run.side.work);
+    return done == FileError::none ? fine() : failed(run.side.work, "the work folder's journal could not be written", done);
+}
+
+// 2. Every new file in the work folder, then the folders to make.
+Outcome stage(Run& run)
+{
+    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
+        const std::string staged = pathInFolder(run.side.work, stagedName(run.journal, i));
+        FileError done = run.fs.writeFile(staged, *run.publication.files[i].bytes);
+        if (done == FileError::none)
+            done = flushed(run, staged);
+        if (done != FileError::none)
+            return failed(placeIn(run.side, run.journal.moves[i]), "could not be written", done);
+    }
+    for (const std::string& folder : run.journal.folders) {
+        const std::string path = pathInFolder(run.side.folder, folder);
+        const FileError done = run.fs.makeFolder(path);
+        if (done != FileError::none)
+            return failed(path, "could not be made", done);
+    }
+    return fine();
+}
+
+// Every folder a new file was moved into (and the folder itself, which
+// holds the folders made), flushed when durable.
+FileError flushMovedInto(Run& run)
+{
+    FileError done = run.journal.folders.empty() ? FileError::none : flushed(run, folderOrCurrent(run.side.folder));
+    for (const std::string& folder : run.movedInto)
+        if (done == FileError::none)
+            done = flushed(run, folder);
+    return done;
+}
+
+// 3a. Every earlier entry set aside. When durable, they are on the disk
+// before any new file takes a place, so that the next run can always put
+// them back.
+Outcome setAside(Run& run)
+{
+    std::set<std::string> folders{run.side.work};
+    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
+        const JournalMove& move = run.journal.moves[i];
+        if (move.how == SetAside::none)
+            continue;
+        const std::string place = placeIn(run.side, move);
+        const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
+        const FileError done = move.how == SetAside::rename ? run.fs.replaceEntry(place, aside)
+                                                            : run.fs.writeFile(aside, *run.copyOf[i]);
+        if (done != FileError::none)
+            return failed(place, "could not be put in place", done);
+        run.setAny = true;
+        folders.insert(folderOfPlace(run, move));
+    }
+    for (const std::string& folder : folders) {
+        const FileError done = run.setAny ? flushed(run, folder) : FileError::none;
+        if (done != FileError::none)
+            return failed(folder, "could not be flushed to the disk", done);
+    }
+    return fine();
+}
+
+// 3b. Each new file moved into its place. Before the file that activates
+// the skin moves in, every file it names is on the disk.
+Outcome moveIn(Run& run)
+{
+    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
+        const JournalMove& move = run.journal.moves[i];
+        const std::string place = placeIn(run.side, move);
+        FileError done = move.kind == activeColorsKind() ? flushMovedInto(run) : FileError::none;
+        if (done == FileError::none)
+            done = run.fs.replaceEntry(pathInFolder(run.side.work, stagedName(run.journal, i)), place);
+        if (done != FileError::none)
+            return failed(place, "could not be put in place", done);
+        run.movedInto.insert(folderOfPlace(run, move));
+    }
+    return fine();
+}
+
+// 4. The commit: the journal marked done, or, with nothing set aside,
+// removed, which leaves nothing to do.
+Outcome commit(Run& run)
+{
+    FileError done = flushMovedInto(run);
+    if (done == FileError::none && run.setAny) {
+        const std::string committed = pathInFolder(run.side.work, committedName);
+        done = run.fs.replaceEntry(run.journalPath, committed);
+        if (done == FileError::none)
+            run.journalPath = committed;
+    } else if (done == FileError::none) {
+        done = run.fs.removeFile(run.journalPath);
+        if (done == FileError::none)
+            run.journalPath.clear();
+    }
+    return done == FileError::none ? fine()
+                                   : failed(run.side.work, "the work folder's journal could not be marked done", done);
+}
+
+// 5. What the commit leaves: the entries set aside, then the journal. The
+// mark is on the disk first when durable; should that or a removal fail,
+// the skin is published all the same and the next run removes the rest.
+void cleanUp(Run& run)
+{
+    if (run.journalPath.empty() || flushed(run, run.side.work) != FileError::none)
+        return;
+    bool removed = true;
+    for (const JournalMove& move : run.journal.moves)
+        if (move.how != SetAside::none)
+            removed = gone(run.fs.removeFile(pathInFolder(run.side.work, asideName(run.journal, move)))) && removed;
+    // The entries set aside are gone for good before the journal that
+    // names them goes: without it, an entry set aside is put back.
+    if (removed && flushed(run, run.side.work) == FileError::none)
+        run.fs.removeFile(run.journalPath);
 }
 
 } // namespace
 
-std::string sidePath(const std::string& folder, const std::string& relative)
+Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publication)
 {
-    std::string path = folder;
-    size_t start = 0;
-    while (start <= relative.size()) {
-        size_t slash = relative.find('/', start);
-        if (slash == std::string::npos)
-            slash = relative.size();
-        path = pathInFolder(path, relative.substr(start, slash - start));
-        start = slash + 1;
+    Run run{fs, publication, Side{work.folder, work.path}, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, false};
+    Outcome outcome = planJournal(run);
+    if (!isFine(outcome))
+        return outcome;
+    outcome = writeJournal(run);
+    if (!isFine(outcome)) {
+        fs.removeFile(run.journalPath);
+        return outcome;
     }
-    return path;
-}
-
-std::string journalFile(const std::string& work, JournalState state)
-{
-    switch (state) {
-    case JournalState::planned:
-        return pathInFolder(work, "plan");
-    case JournalState::moving:
-        return pathInFolder(work, "journal");
-    case JournalState::committed:
-        break;
+    outcome = stage(run);
+    if (isFine(outcome))
+        outcome = setAside(run);
+    if (isFine(outcome))
+        outcome = moveIn(run);
+    if (isFine(outcome))
+        outcome = commit(run);
+    if (isFine(outcome)) {
+        cleanUp(run);
+        return fine();
     }
-    return pathInFolder(work, "committed");
-}
-
-bool settleJournal(FileSystem& fs, const std::string (&folders)[2], const std::string (&works)[2],
-                   const Journal& journal, JournalState state)
-{
-    bool settled = true;
-    if (state == JournalState::moving) {
-        for (size_t i = journal.moves.size(); settled && i-- > 0;)
-            settled = undoMove(fs, pathsOf(folders, works, journal.moves[i]));
-        if (!settled)
-            return false; // the journal stays for the next run
-    }
-    for (const JournalMove& move : journal.moves) {
-        const Paths paths = pathsOf(folders, works, move);
-        settled = gone(fs.removeFile(paths.staged)) && settled;
-        if (state == JournalState::committed)
-            settled = gone(fs.removeFile(paths.aside)) && settled;
-    }
-    if (state != JournalState::committed) {
-        for (size_t i = journal.folders.size(); i-- > 0;) {
-            const JournalFolder& folder = journal.folders[i];
-            fs.removeEmptyFolder(sidePath(folders[folder.side], folder.path)); // kept when something else is in it
-        }
-    }
-    // The note goes only once all of its side is settled: a run that finds
-    // it knows that side still needs this journal.
-    if (settled && !journal.second.empty())
-        settled = gone(fs.removeFile(pathInFolder(works[1], pointerName)));
-    return settled && gone(fs.removeFile(journalFile(works[0], state)));
-}
-
-bool publish(FileSystem& fs, const WorkFolder& first, const WorkFolder* second, const Publication& publication,
-             std::ostream& err)
-{
-    const std::string folders[2] = {first.folder, second != nullptr ? second->folder : std::string()};
-    const std::string works[2] = {first.path, second != nullptr ? second->path : std::string()};
-    Journal journal;
-    journal.second = second != nullptr ? second->absolute : std::string();
-    journal.folders = publication.folders;
-    bool durable = false;
-    for (size_t i = 0; i < publication.files.size(); ++i) {
-        const PublishedFile& file = publication.files[i];
-        journal.moves.push_back(
-            JournalMove{file.side, "new-" + std::to_string(i), "aside-" + std::to_string(i), file.place});
-        durable = durable || file.durable;
-    }
-
-    // Undoes everything so far: true when it could.
-    auto undo = [&](JournalState state) { return settleJournal(fs, folders, works, journal, state); };
-    auto refused = [&](JournalState state, const std::string& path, const char* what, FileError error) {
-        say(err, quoted(path) + ": " + what + " (" + fileErrorText(error) + ")");
-        if (!undo(state))
-            say(err, quoted(first.path) + ": the earlier files could not all be put back; the next run puts them back");
-        return false;
-    };
-
-    const std::string plan = journalFile(first.path, JournalState::planned);
-    FileError done = fs.writeFile(plan, journalText(journal));
-    if (done != FileError::none) {
-        fs.removeFile(plan);
-        say(err, quoted(first.path) + ": the work folder's journal could not be written (" + fileErrorText(done) + ")");
-        return false;
-    }
-    if (second != nullptr) {
-        done = fs.writeFile(pathInFolder(second->path, pointerName), pointerText(first.absolute));
-        if (done != FileError::none)
-            return refused(JournalState::planned, second->path, "the work folder's note could not be written", done);
-    }
-    for (size_t i = 0; i < publication.files.size(); ++i) {
-        const PublishedFile& file = publication.files[i];
-        const Paths paths = pathsOf(folders, works, journal.moves[i]);
-        done = fs.writeFile(paths.staged, *file.bytes);
-        if (done == FileError::none && file.durable)
-            done = fs.flush(paths.staged);
-        if (done != FileError::none)
-            return refused(JournalState::planned, paths.place, "could not be written", done);
-    }
-    for (const JournalFolder& folder : publication.folders) {
-        const std::string path = sidePath(folders[folder.side], folder.path);
-        done = fs.makeFolder(path);
-        if (done != FileError::none)
-            return refused(JournalState::planned, path, "could not be made", done);
-    }
-    if (durable)
-        done = fs.flush(plan);
-    if (done == FileError::none)
-        done = fs.replaceEntry(plan, journalFile(first.path, JournalState::moving));
-    if (done != FileError::none)
-        return refused(JournalState::planned, first.path, "the work folder's journal could not be written", done);
-    // From here the journal is the one of a publishing under way: undoing
-    // reads it as such, whatever step fails.
-    if (durable)
-        done = fs.flush(first.path);
-    if (done != FileError::none)
-        return refused(JournalState::moving, first.path, "the work folder's journal could not be written", done);
-
-    std::vector<std::string> setAsides; // what the commit leaves to remove
-    for (size_t i = 0; i < journal.moves.size(); ++i) {
-        const Paths paths = pathsOf(folders, works, journal.moves[i]);
-        done = FileError::notFound;
-        if (publication.files[i].replaces)
-            done = setAside(fs, paths.place, paths.aside);
-        if (done == FileError::none)
-            setAsides.push_back(paths.aside);
-        if (gone(done))
-            done = fs.replaceEntry(paths.staged, paths.place);
-        if (done != FileError::none)
-            return refused(JournalState::moving, paths.place, "could not be put in place", done);
-    }
-    const std::string committed = journalFile(first.path, JournalState::committed);
-    done = fs.replaceEntry(journalFile(first.path, JournalState::moving), committed);
-    if (done != FileError::none)
-        return refused(JournalState::moving, first.path, "the work folder's journal could not be marked done", done);
-    // The mark is on the disk before the entries set aside go; should the
-    // flush fail, the skin is published all the same, and what is left the
-    // next run removes, as after a kill. Every new file was moved in: only
-    // the entries set aside, the note and the journal are left.
-    if (durable && fs.flush(first.path) != FileError::none)
-        return true;
-    bool removed = true;
-    for (const std::string& aside : setAsides)
-        removed = gone(fs.removeFile(aside)) && removed;
-    if (removed && second != nullptr)
-        removed = gone(fs.removeFile(pathInFolder(second->path, pointerName)));
-    if (removed)
-        fs.removeFile(committed);
-    return true;
+    // Undone from what the journal says, as the next run would.
+    const Outcome undone = undoJournal(fs, run.side, run.journal);
+    if (isFine(undone) && gone(fs.removeFile(run.journalPath)))
+        return outcome;
+    addOutcome(outcome, failure(Fault::outputFailed, quoted(work.path),
+                                "the earlier files could not all be put back; the next run puts them back"));
+    return outcome;
 }

@@ -3,13 +3,11 @@
 #include "checks/quoted.h"
 #include "driver/folder_path.h"
 #include "platform/platform_rules.h"
+#include "transaction/disk_names.h"
 #include "transaction/journal.h"
-#include "transaction/publish.h"
+#include "transaction/settle.h"
 
 #include <utility>
-#include <vector>
-
-const char workFolderName[] = ".skincolor-staging";
 
 namespace {
 
@@ -26,179 +24,44 @@ Outcome refused(const std::string& path, const std::string& text)
     return failure(Fault::outputFailed, quoted(path), text);
 }
 
-bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b)
+// What stands at a name the program makes for itself, when it is not what
+// the program would make: "a link", "a folder", ... or null.
+const char* takenBy(EntryKind kind, EntryKind own)
 {
-    FileIdentity first, second;
-    return fs.fileIdentity(folderOrCurrent(a), first) && fs.fileIdentity(folderOrCurrent(b), second) &&
-           first.device == second.device && first.index == second.index;
-}
-
-// The journal an interrupted publishing left in `work`, and its state;
-// false in `found` when there is none.
-Outcome findJournal(FileSystem& fs, const std::string& work, Journal& journal, JournalState& state, bool& found)
-{
-    found = false;
-    for (JournalState each : {JournalState::committed, JournalState::moving, JournalState::planned}) {
-        const std::string path = journalFile(work, each);
-        std::string text;
-        std::uintmax_t size = 0;
-        const FileError read = fs.readStart(path, 1u << 20, text, size);
-        if (read == FileError::notFound)
-            continue;
-        if (read != FileError::none)
-            return refused(path, "an interrupted run's journal cannot be read (" + fileErrorText(read) + ")");
-        // A plan cut short by a kill while it was written: nothing after it
-        // was made yet.
-        if (each == JournalState::planned && !parseJournal(text, journal) && journalCutShort(text))
-            return fs.removeFile(path) == FileError::none ? fine() : refused(path, "cannot be removed");
-        if (!parseJournal(text, journal))
-            return refused(path, "is not a journal skincolor-cli wrote; the work folder is left as it is");
-        state = each;
-        found = true;
-        return fine();
+    if (kind == own || kind == EntryKind::missing)
+        return nullptr;
+    switch (kind) {
+    case EntryKind::link:
+        return "a link";
+    case EntryKind::file:
+        return "a file";
+    case EntryKind::folder:
+        return "a folder";
+    case EntryKind::missing:
+    case EntryKind::other:
+        break;
     }
-    return fine();
+    return "something other than a file or a folder";
 }
 
-// Takes, without waiting, the lock of a folder that an interrupted run's
-// journal covers, unless this run holds it already.
-Outcome lockOther(FileSystem& fs, const std::string& folder, const WorkFolder& held, FolderLock& lock)
+Outcome takenName(const std::string& path, const char* taken, const char* what)
 {
-    if (sameFolder(fs, folder, held.folder))
-        return fine();
-    const FileError locked = lockFolder(fs, folder, false, lock);
-    if (locked == FileError::none)
-        return fine();
-    return refused(folder, locked == FileError::busy
-                               ? "an interrupted run's journal covers this folder too, and another run is using it; "
-                                 "try again when it has finished"
-                               : "an interrupted run's journal covers this folder too, which cannot be locked (" +
-                                     fileErrorText(locked) + ")");
+    return refused(path, std::string("is ") + taken + ", not the " + what +
+                             " skincolor-cli makes; it is left as it is, and no skin is written there until it is "
+                             "moved away");
 }
 
-Outcome settled(bool done, const std::string& work)
+// The lock file's name holds the lock file or nothing: a link there is
+// never followed (on Windows opening it would reach its target), a folder
+// or a device never taken for it.
+Outcome checkLockName(FileSystem& fs, const std::string& folder)
 {
-    return done ? fine()
-                : refused(work, "an interrupted run could not be undone or finished; its journal is kept there");
-}
-
-// The second folder a journal names is touched only when its work folder
-// holds the note that names this folder back. The run writes that note
-// before anything else on that side and removes it only once that side is
-// settled, so without it there is nothing to do there, and the journal is
-// settled on this side alone: a journal that came with a folder from
-// elsewhere (an archive) reaches no other folder, not even to lock it. A
-// note that names another folder is refused.
-Outcome confirmSecond(FileSystem& fs, const WorkFolder& work, Journal& journal, JournalState state)
-{
-    if (journal.second.empty())
-        return fine();
-    const std::string note = pathInFolder(workFolderOf(journal.second), pointerName);
-    std::string text, named;
-    std::uintmax_t size = 0;
-    const FileError read = fs.readStart(note, 4096, text, size);
-    if (read == FileError::none && parsePointer(text, named) && sameFolder(fs, named, work.folder))
-        return fine();
-    // The note cut short by a kill while it was written: what this run's
-    // journal would have written there, as far as it goes.
-    const std::string expected = pointerText(work.absolute);
-    if (read == FileError::none && text.size() < expected.size() && expected.compare(0, text.size(), text) == 0)
-        return fine();
-    if (read == FileError::none)
-        return refused(journalFile(work.path, state),
-                       "names the folder " + quoted(journal.second) +
-                           " as the other one it changed, whose note names another; the work folder is left as it is");
-    if (read != FileError::notFound)
-        return refused(note, "an interrupted run's note cannot be read (" + fileErrorText(read) + ")");
-    journal.second.clear();
-    std::vector<JournalFolder> folders;
-    for (const JournalFolder& folder : journal.folders)
-        if (folder.side == 0)
-            folders.push_back(folder);
-    std::vector<JournalMove> moves;
-    for (const JournalMove& move : journal.moves)
-        if (move.side == 0)
-            moves.push_back(move);
-    journal.folders = folders;
-    journal.moves = moves;
-    return fine();
-}
-
-// Undoes or finishes what an interrupted run left in `work`'s folder,
-// reached from its own journal or from the note naming the folder whose
-// journal covers it. `other` is the run's other folder, or `work` itself.
-Outcome recover(FileSystem& fs, const WorkFolder& work, const WorkFolder& other)
-{
-    Journal journal;
-    JournalState state = JournalState::planned;
-    bool found = false;
-    Outcome outcome = findJournal(fs, work.path, journal, state, found);
-    if (!isFine(outcome))
-        return outcome;
-    if (found) {
-        outcome = confirmSecond(fs, work, journal, state);
-        if (!isFine(outcome))
-            return outcome;
-        FolderLock lock;
-        if (!journal.second.empty()) {
-            outcome = lockOther(fs, journal.second, other, lock);
-            if (!isFine(outcome))
-                return outcome;
-        }
-        const std::string folders[2] = {work.folder, journal.second};
-        const std::string works[2] = {work.path, workFolderOf(journal.second)};
-        return settled(settleJournal(fs, folders, works, journal, state), work.path);
-    }
-
-    const std::string pointer = pathInFolder(work.path, pointerName);
-    std::string text, first;
-    std::uintmax_t size = 0;
-    const FileError read = fs.readStart(pointer, 4096, text, size);
-    if (read == FileError::notFound)
-        return fine();
-    if (read != FileError::none)
-        return refused(pointer, "an interrupted run's note cannot be read (" + fileErrorText(read) + ")");
-    if (!parsePointer(text, first))
-        return refused(pointer, "is not a note skincolor-cli wrote; the work folder is left as it is");
-    FolderLock lock;
-    outcome = lockOther(fs, first, other, lock);
-    if (!isFine(outcome))
-        return outcome;
-    outcome = findJournal(fs, workFolderOf(first), journal, state, found);
-    if (!isFine(outcome))
-        return outcome;
-    if (found && !journal.second.empty() && sameFolder(fs, journal.second, work.folder)) {
-        const std::string folders[2] = {first, work.folder};
-        const std::string works[2] = {workFolderOf(first), work.path};
-        return settled(settleJournal(fs, folders, works, journal, state), work.path);
-    }
-    const FileError removed = fs.removeFile(pointer); // the journal it named is settled
-    return removed == FileError::none ? fine() : settled(false, work.path);
-}
-
-// Settles what an interrupted run left and makes the work folder afresh.
-Outcome prepare(FileSystem& fs, WorkFolder& work, const WorkFolder& other)
-{
-    const EntryFacts facts = fs.entryFacts(work.path, false);
-    if (facts.kind == EntryKind::folder) {
-        const Outcome recovered = recover(fs, work, other);
-        if (!isFine(recovered))
-            return recovered;
-        const FileError removed = fs.removeEmptyFolder(work.path);
-        if (removed == FileError::notEmpty)
-            return refused(work.path, "holds entries skincolor-cli did not make; they are left as they are and no "
-                                      "skin is written there until they are moved away");
-        if (removed != FileError::none)
-            return refused(work.path, "the work folder an interrupted run left cannot be removed (" +
-                                          fileErrorText(removed) + ")");
-    }
-    const FileError made = fs.makeHiddenFolder(work.path);
-    if (made != FileError::none)
-        return refused(folderOrCurrent(work.folder),
-                       "no skin can be written there (" + fileErrorText(made) + "; the work folder " +
-                           quoted(work.path) + " cannot be made)");
-    work.made = true;
-    return fine();
+    const std::string path = pathInFolder(folder, lockFileName);
+    const EntryFacts facts = fs.entryFacts(path, false);
+    if (facts.kind == EntryKind::missing && facts.error != FileError::notFound)
+        return refused(path, "the lock file cannot be looked at (" + fileErrorText(facts.error) + ")");
+    const char* taken = takenBy(facts.kind, EntryKind::file);
+    return taken == nullptr ? fine() : takenName(path, taken, "lock file");
 }
 
 } // namespace
@@ -211,10 +74,9 @@ std::string absoluteOf(FileSystem& fs, const std::string& folder)
     return folder.empty() ? current : pathInFolder(current, folder);
 }
 
-std::string longestWorkPath(const std::string& folder)
+std::string longestWorkPath(const std::string& folder, const std::string& title)
 {
-    // "new-N" and "aside-N" are shorter while N has fewer than 11 digits.
-    return pathInFolder(workFolderOf(folder), pointerName);
+    return pathInFolder(workFolderOf(folder), longestAsideName(title));
 }
 
 std::string workFolderOf(const std::string& folder)
@@ -223,8 +85,8 @@ std::string workFolderOf(const std::string& folder)
 }
 
 WorkFolder::WorkFolder(WorkFolder&& other) noexcept
-    : system(other.system), folder(std::move(other.folder)), path(std::move(other.path)),
-      absolute(std::move(other.absolute)), lock(std::move(other.lock)), made(std::exchange(other.made, false))
+    : system(other.system), folder(std::move(other.folder)), path(std::move(other.path)), lock(std::move(other.lock)),
+      made(std::exchange(other.made, false))
 {
 }
 
@@ -236,7 +98,6 @@ WorkFolder& WorkFolder::operator=(WorkFolder&& other) noexcept
         system = other.system;
         folder = std::move(other.folder);
         path = std::move(other.path);
-        absolute = std::move(other.absolute);
         lock = std::move(other.lock);
         made = std::exchange(other.made, false);
     }
@@ -256,45 +117,44 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     work.system = &fs;
     work.folder = folder;
     work.path = workFolderOf(folder);
-    work.absolute = absoluteOf(fs, folder);
     const std::string shownFolder = quoted(folderOrCurrent(folder));
+    const Outcome name = checkLockName(fs, folder);
+    if (!isFine(name))
+        return name;
     FileError locked = lockFolder(fs, folder, false, work.lock);
     if (locked == FileError::busy) {
         err << "skincolor-cli: " << shownFolder << ": another run is writing skins there; waiting for it to finish\n";
         locked = lockFolder(fs, folder, true, work.lock);
     }
+    if (locked == FileError::denied && fs.entryFacts(pathInFolder(folder, lockFileName), false).kind == EntryKind::file)
+        return refused(pathInFolder(folder, lockFileName),
+                       "the lock file cannot be opened (permission denied); no skin can be written there");
     if (locked != FileError::none)
         return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
     const EntryFacts facts = fs.entryFacts(work.path, false);
-    const char* taken = nullptr;
-    switch (facts.kind) {
-    case EntryKind::missing:
-        if (facts.error != FileError::notFound)
-            return refused(work.path, "the work folder cannot be looked at (" + fileErrorText(facts.error) + ")");
-        break;
-    case EntryKind::folder:
-        break;
-    case EntryKind::link:
-        taken = "a link";
-        break;
-    case EntryKind::file:
-        taken = "a file";
-        break;
-    case EntryKind::other:
-        taken = "something other than a folder";
-        break;
-    }
-    if (taken != nullptr)
-        return refused(work.path, std::string("is ") + taken +
-                                      ", not the work folder skincolor-cli makes; it is left as it is, and no skin "
-                                      "is written there until it is moved away");
-    return fine();
+    if (facts.kind == EntryKind::missing && facts.error != FileError::notFound)
+        return refused(work.path, "the work folder cannot be looked at (" + fileErrorText(facts.error) + ")");
+    const char* taken = takenBy(facts.kind, EntryKind::folder);
+    return taken == nullptr ? fine() : takenName(work.path, taken, "work folder");
 }
 
-Outcome prepareWorkFolders(FileSystem& fs, WorkFolder& first, WorkFolder* second)
+Outcome prepareWorkFolder(FileSystem& fs, WorkFolder& work)
 {
-    const Outcome prepared = prepare(fs, first, second != nullptr ? *second : first);
-    if (!isFine(prepared) || second == nullptr)
-        return prepared;
-    return prepare(fs, *second, first);
+    const EntryFacts facts = fs.entryFacts(work.path, false);
+    if (facts.kind == EntryKind::folder) {
+        const Outcome settled = settleWorkFolder(fs, Side{work.folder, work.path});
+        if (!isFine(settled))
+            return settled;
+        const FileError removed = fs.removeEmptyFolder(work.path);
+        if (removed != FileError::none)
+            return refused(work.path, "the work folder an interrupted run left cannot be removed (" +
+                                          fileErrorText(removed) + ")");
+    }
+    const FileError made = fs.makeHiddenFolder(work.path);
+    if (made != FileError::none)
+        return refused(folderOrCurrent(work.folder),
+                       "no skin can be written there (" + fileErrorText(made) + "; the work folder " +
+                           quoted(work.path) + " cannot be made)");
+    work.made = true;
+    return fine();
 }

@@ -1,16 +1,17 @@
-// The program's own work folder inside each folder a run changes,
-// ".skincolor-staging": the new files wait there, the entries they replace
-// are set aside there, and the journal of the skin being published lies
-// there. It sits inside its folder so that every move is a rename on one
-// file system; its name begins with a dot and ends in none of the outputs'
+// The program's own work folder inside the one folder a run changes (see
+// disk_names.h): the new files wait there, the entries they replace are
+// set aside there, and the journal of the skin being published lies there.
+// It sits inside its folder so that every move is a rename on one file
+// system; its name begins with a dot and ends in none of the outputs'
 // extensions, so no title can name it; on Windows it is hidden too.
 //
 // It is never followed: when its name is taken by a link, a junction, a
 // file or a folder holding anything this program did not make, the run
 // refuses and names it. A run that is killed leaves a journal there, and
-// the next run on that folder, with any title, first undoes or finishes
-// the interrupted publishing; it removes only the entries the journal
-// names, one by one, never a folder with what it holds.
+// the next run on that folder, of either build, by any path, with any
+// title, first undoes or finishes the interrupted publishing (settle.h);
+// it removes only the entries the journal names, one by one, never a
+// folder with what it holds.
 #pragma once
 
 #include "checks/result.h"
@@ -23,9 +24,8 @@
 // when it goes (once empty). Moved, never copied.
 struct WorkFolder {
     FileSystem* system = nullptr;
-    std::string folder;   // as the user gave it
-    std::string path;     // the work folder
-    std::string absolute; // the folder, absolute, as a journal names it
+    std::string folder; // as the user gave it
+    std::string path;   // the work folder
     FolderLock lock;
     bool made = false; // the work folder is this run's, to be removed
 
@@ -35,13 +35,12 @@ struct WorkFolder {
     ~WorkFolder();
 };
 
-extern const char workFolderName[];
-
 // The work folder of `folder` (as given).
 std::string workFolderOf(const std::string& folder);
 
-// The longest path a run gives a file in the work folder of `folder`.
-std::string longestWorkPath(const std::string& folder);
+// The longest path a run of the title `title` gives a file in the work
+// folder of `folder`.
+std::string longestWorkPath(const std::string& folder, const std::string& title);
 
 // `path` as the system sees it: joined to the current folder unless it is
 // absolute.
@@ -52,8 +51,6 @@ std::string absoluteOf(FileSystem& fs, const std::string& path);
 // when the work folder's name is taken by anything but a folder.
 Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, std::ostream& err);
 
-// With the locks of a run held: undoes or finishes what an interrupted run
-// left in each work folder (taking, without waiting, the lock of another
-// folder its journal covers), refuses a work folder holding anything else,
-// and makes each fresh. `second` may be null.
-Outcome prepareWorkFolders(FileSystem& fs, WorkFolder& first, WorkFolder* second);
+// With the lock held: settles what an interrupted run left in the work
+// folder, refuses one holding anything else, and makes it fresh.
+Outcome prepareWorkFolder(FileSystem& fs, WorkFolder& work);

@@ -3,6 +3,7 @@
 #include "driver/folder_path.h"
 #include "driver/generate_skin.h"
 #include "skintools/version.h"
+#include "support/read_only.h"
 #include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -211,7 +212,16 @@ protected:
 
 TEST_F(Install, PlacesTheSkinIntoTheSkinFoldersLayout)
 {
+    // The templates' folder is only read: read-only, it takes nothing, not
+    // even the lock.
+    const Files templates = filesIn(skin.path());
+    TempFolder scratch;
+    const std::string how = makeReadOnly(skin.path(), scratch.path());
     EXPECT_EQ(exitDone, install({"--new-skin", "--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
+    makeWritable(skin.path());
+    EXPECT_EQ(templates, filesIn(skin.path())) << how;
+    EXPECT_FALSE(std::filesystem::exists(skin.file(".skincolor-lock")));
+    EXPECT_FALSE(std::filesystem::exists(skin.file(".skincolor-staging")));
     EXPECT_EQ("", err);
     const Files made = generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean");
     EXPECT_EQ(made.at("message-window-Ocean.bmp"), readFile(at("Imagez", "message-window-Ocean.bmp")));
@@ -227,7 +237,13 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
 {
     std::filesystem::create_directory(pathInFolder(corvane.path(), "Color"));
     writeFile(at("Color", "files.xml"), "the skin's own colors");
+    // Without --activate too: the batch file installed replaces files.xml.
+    EXPECT_EQ(exitDone, install({"--fore=1,2,3", "--back=4,5,6", "--title=Sea"}));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files.xml")));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
+    EXPECT_NE(std::string::npos, out.find("files-original.xml' (21 bytes): the skin's own colors, kept\n")) << out;
     EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
+    EXPECT_NE(std::string::npos, out.find("files-original.xml' keeps the skin's own colors already\n")) << out;
     EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
     EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
 
@@ -239,15 +255,18 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
     EXPECT_NE(std::string::npos, out.find("the skin's colors are now 'Moss', the last skin of the pack\n")) << out;
 }
 
-// A files.xml this program wrote holds none of the skin's own colors:
-// nothing is kept of it, and nothing said of it.
-TEST_F(Install, AFilesXmlThisProgramWroteIsNotKept)
+// A files.xml that a color file in Color holds byte for byte is not kept
+// again: the run names the file that keeps it.
+TEST_F(Install, AFilesXmlWithACopyInColorIsNotKeptAgain)
 {
     EXPECT_EQ(exitDone, install({"--new-skin", "--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
     EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
     EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
     EXPECT_FALSE(std::filesystem::exists(at("Color", "files-original.xml")));
     EXPECT_EQ(std::string::npos, out.find("own colors")) << out;
+    EXPECT_NE(std::string::npos, out.find("'" + at("Color", "files.xml") + "' is not kept as 'files-original.xml': '" +
+                                          at("Color", "R&B.xml") + "' holds the same colors\n"))
+        << out;
 
     // One byte more and it is the skin's own.
     writeFile(at("Color", "files.xml"), readFile(at("Color", "Ocean.xml")) + " ");
@@ -325,12 +344,7 @@ TEST_F(Install, ADryRunChecksEverythingAndWritesNothing)
     writeFile(at("Color", "files.xml"), "own");
     const Files skinBefore = filesIn(skin.path());
     EXPECT_EQ(exitDone, install({"-n", "--activate", "--fore", "1,2,3", "--back", "4,5,6", "--title", "T"}));
-    EXPECT_EQ("would write " + shown("message-window-T.bmp") + " (65106 bytes)\n"
-              "would write " + shown("required-background.bmp") + " (20118 bytes)\n"
-              "would write " + shown("T.bat") + " (38 bytes)\n"
-              "would write " + shown("T.xml") + " (114 bytes)\n"
-              "would write " + shown("icons-T.bmp") + " (20118 bytes)\n"
-              "would write '" + at("Imagez", "message-window-T.bmp") + "' (65106 bytes)\n"
+    EXPECT_EQ("would write '" + at("Imagez", "message-window-T.bmp") + "' (65106 bytes)\n"
               "would write '" + at("Imagez", "icons-T.bmp") + "' (20118 bytes)\n"
               "would write '" + at("Color", "T.xml") + "' (114 bytes)\n"
               "would write '" + pathInFolder(corvane.path(), "T.bat") + "' (38 bytes)\n"

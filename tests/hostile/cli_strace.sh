@@ -2,14 +2,25 @@
 # skincolor-cli from outside: the real program under strace, each file
 # system call it makes failed in turn (EIO), or the program killed there
 # (SIGKILL), and hard links refused throughout. After each run every skin
-# is all old or all new in the skin folder and the Corvane skin folder
-# (after a kill: once another run, with another title, has settled the
+# is all old or all new in the Corvane skin folder, the one folder an
+# installing run writes (after a kill: once another run, with another title, has settled the
 # killed one), the kept files-original.xml holds the skin's own colors, and
 # the next run completes.
 #
-#   cli_strace.sh CLI REFERENCE WORK
+#   cli_strace.sh CLI REFERENCE WORK [CALL...]
+#
+# CALL is one of the system calls below, or "link" for the run with hard
+# links refused; without any, all of them, one after the other (ctest runs
+# them as tests of their own, side by side).
 set -u
 CLI=$1 REFERENCE=$2 WORK=$3
+shift 3
+all_calls=(openat write rename unlink mkdir rmdir fsync link)
+calls=("$@")
+[ $# -gt 0 ] || calls=("${all_calls[@]}")
+for call in "${calls[@]}"; do
+    [[ " ${all_calls[*]} " == *" $call "* ]] || { echo "cli_strace: no such call to fail: $call" >&2; exit 2; }
+done
 . "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
 strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: ptrace is not allowed here"; exit 77; }
@@ -35,8 +46,7 @@ for side in old new; do
     rm -rf "$WORK/$side" && cp -a "$WORK/case" "$WORK/$side"
 done
 files_of() { # TITLE
-    echo "skin/message-window-$1.bmp skin/icons-$1.bmp skin/$1.xml skin/$1.bat corvane/Imagez/message-window-$1.bmp" \
-        "corvane/Imagez/icons-$1.bmp corvane/Color/$1.xml corvane/$1.bat"
+    echo "corvane/Imagez/message-window-$1.bmp corvane/Imagez/icons-$1.bmp corvane/Color/$1.xml corvane/$1.bat"
 }
 # Empty when every skin is all old or all new and the colors are kept.
 problems() {
@@ -60,8 +70,8 @@ problems() {
         [ "$(cat "$WORK/case/corvane/Color/files-original.xml")" = "$own"$'\r' ] || echo "files-original.xml changed"
 }
 run_new() { "$CLI" --batch "$WORK/new.txt" --skin "$WORK/case/skin" --install "$WORK/case/corvane" --activate; }
-calls=(openat write rename unlink mkdir rmdir fsync)
 for call in "${calls[@]}"; do
+    [ "$call" = link ] && continue
     fresh
     n=$(strace -f -qq -e trace="$call" -o "$WORK/trace" "$CLI" --batch "$WORK/new.txt" --skin "$WORK/case/skin" \
         --install "$WORK/case/corvane" --activate >/dev/null 2>&1; grep -c "$call(" "$WORK/trace")
@@ -80,9 +90,11 @@ for call in "${calls[@]}"; do
     done
     check "$call failed or killed at each of its $n calls: every skin old or new, the next run complete ($bad wrong)" "$bad"
 done
-fresh
-strace -f -qq -o /dev/null -e inject=link,linkat:error=EPERM -- "$CLI" --batch "$WORK/new.txt" --skin "$WORK/case/skin" \
-    --install "$WORK/case/corvane" --activate >/dev/null 2>&1
-check "hard links refused throughout (as on FAT): the run completes" $?
+if [[ " ${calls[*]} " == *" link "* ]]; then
+    fresh
+    strace -f -qq -o /dev/null -e inject=link,linkat:error=EPERM -- "$CLI" --batch "$WORK/new.txt" --skin "$WORK/case/skin" \
+        --install "$WORK/case/corvane" --activate >/dev/null 2>&1
+    check "hard links refused throughout (as on FAT): the run completes" $?
+fi
 clear_folder "$WORK"
 finish

@@ -118,8 +118,10 @@ for title in CON nul Aux COM1 LPT1 "con.old" "CONIN\$" "conout\$" COM0 lpt0.txt;
 done
 # With a superscript digit, typed in UTF-8: natively named a device; under
 # Wine they come in the ANSI code page, one byte beyond ASCII, and the ASCII
-# rule refuses them first.
-for title in COM$'\u00B9' lpt$'\u00B3'.txt; do
+# rule refuses them first. Every title beyond ASCII is written as its UTF-8
+# bytes, whatever the shell's locale; the program runs in a UTF-8 locale,
+# by which Wine widens its arguments.
+for title in COM$'\xC2\xB9' lpt$'\xC2\xB3'.txt; do
     new_case title
     said="' is a device name on Windows"
     [ "$mode" = wine ] && said="' holds characters other than printable ASCII"
@@ -131,16 +133,16 @@ done
 # "\u03A9mega"; natively they are UTF-8 bytes. Either way the ASCII rule
 # refuses them.
 export LC_ALL=C.UTF-8
-for title in $'\u03A9mega' $'\u6771\u4EAC' $'Caf\u00E9'; do
+for title in $'\xCE\xA9mega' $'\xE6\x9D\xB1\xE4\xBA\xAC' $'Caf\xC3\xA9'; do
     new_case title
     row "title $title typed" 2 "--title: the title '" "" -- "${colors[@]}" --title "$title" --skin skin
     [[ $err == *"holds characters other than printable ASCII"* ]]
     check "the title $title is refused by the ASCII rule" $?
 done
 if [ "$mode" = wine ]; then
-    new_case title; mkdir "$CASE/"$'\u03A9'
+    new_case title; mkdir "$CASE/"$'\xCE\xA9'
     row "a skin folder the ANSI code page cannot hold" 2 "--skin: '?' holds characters the ANSI code page cannot hold" "" -- \
-        "${colors[@]}" --title T --skin $'\u03A9'
+        "${colors[@]}" --title T --skin $'\xCE\xA9'
 fi
 unset LC_ALL
 # Titles whose color file would take the place of a skin's own colors.
@@ -256,7 +258,7 @@ new_case batch; printf '\xEF\xBB\xBFCaf\xC3\xA9: 1,2,3 4,5,6\r\n' >"$CASE/pack.t
 row "a pack saved by Notepad in UTF-8 naming a title with an accent" 2 "'pack.txt' line 1: the title 'Caf" "" -- --batch pack.txt --skin skin
 [[ $err == *"holds characters other than printable ASCII"* ]]
 check "the UTF-8 title is refused by the ASCII rule" $?
-utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
+utf16() { iconv -f UTF-8 -t "$1" <<<"$2" | LC_ALL=C sed 's/\x0A\x00/\x0D\x00\x0A\x00/'; }
 for encoding in UTF-16 UTF-16LE UTF-16BE; do
     new_case batch; utf16 "$encoding" "Ocean: 1,2,3 4,5,6" >"$CASE/pack.txt"
     row "a pack saved as $encoding" 2 "'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI" "" -- \
@@ -286,8 +288,15 @@ installed_of() {
 }
 corvane_skin() { mkdir -p "$CASE/corvane/Color" && echo "its own colors" >"$CASE/corvane/Color/files.xml"; }
 new_case install; corvane_skin
-row "installed and activated" 0 "" "$(ok_outputs I)|$(installed_of I)|corvane/Imagez/|corvane/Color/files.xml|corvane/Color/files-original.xml" -- \
+row "installed and activated: only the Corvane skin folder changes" 0 "" \
+    "$(installed_of I)|corvane/Imagez/|corvane/Color/files.xml|corvane/Color/files-original.xml" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate
+new_case install; corvane_skin; how=$(make_read_only "$CASE/skin")
+# The batch file installed replaces files.xml when run: it is kept.
+row "installed from a read-only skin folder ($how)" 0 "" \
+    "$(installed_of I)|corvane/Imagez/|corvane/Color/files-original.xml" -- \
+    "${colors[@]}" --title I --skin skin --install corvane
+undo_read_only "$CASE/skin"
 new_case install; mkdir "$CASE/corvane"; echo "not a folder" >"$CASE/corvane/Imagez"
 row "Imagez is a file" 1 "'corvane/Imagez': is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
 new_case install; mkdir -p "$CASE/corvane/Color/files.xml"
@@ -342,10 +351,10 @@ if [ "$mode" = wine ]; then
         printf '%s%*s' "$path" $(("$1" - ${#absolute} - 1 - ${#path})) "" | tr ' ' x
     }
     new_case long; deep=$(deep_folder 225); mkdir -p "$CASE/$deep"; mv "$CASE/skin"/*.bmp "$CASE/$deep"
-    row "a skin folder of 225 characters" 1 "the path is too long for Windows (262 characters)" "" -- \
+    row "a skin folder of 225 characters" 1 "the path is too long for Windows (271 characters)" "" -- \
         "${colors[@]}" --title T --skin "$deep"
     new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
-    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (267 characters)" "" -- \
+    row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (276 characters)" "" -- \
         "${colors[@]}" --title T --skin skin --install "$deep" --new-skin
 fi
 new_case install
@@ -372,6 +381,21 @@ row "a file at the work folder's name" 1 "'skin/.skincolor-staging': is a file" 
 new_case work-foreign; mkdir "$CASE/skin/.skincolor-staging"; echo keep >"$CASE/skin/.skincolor-staging/keep.txt"
 row "a folder at the work folder's name holding a file of its own" 1 \
     "'skin/.skincolor-staging': holds entries skincolor-cli did not make" "" -- "${colors[@]}" --title W --skin skin
+# Nor is its lock file: a link or a folder at its name is named. (Wine
+# shows a link of the file system beneath as the file it points to, which
+# the lock then opens, and writes nothing to.)
+new_case lock-link; ln -s ../beside.txt "$CASE/skin/.skincolor-lock"
+if [ "$mode" = native ]; then
+    row "a link at the lock file's name" 1 "'skin/.skincolor-lock': is a link, not the lock file" "" -- \
+        "${colors[@]}" --title W --skin skin
+else
+    run_cli "${colors[@]}" --title W --skin skin
+fi
+[ "$(cat "$CASE/beside.txt")" = beside ]
+check "the lock file's link's target is left as it was" $?
+new_case lock-folder; mkdir "$CASE/skin/.skincolor-lock"
+row "a folder at the lock file's name" 1 "'skin/.skincolor-lock': is a folder, not the lock file" "" -- \
+    "${colors[@]}" --title W --skin skin
 new_case tilde
 row "a title with a tilde, as a short name has" 2 "holds a tilde (~)" "" -- "${colors[@]}" --title 'SEAGRA~1' --skin skin
 

@@ -4,7 +4,9 @@
 // The rest pass through to the system. With failAt 0 nothing fails, and
 // `calls` tells how many a run makes. With `killed`, every call from
 // `failAt` on does nothing and fails, the cleanup too: what a run killed
-// there leaves (its locks go, as a killed process's do).
+// there leaves (its locks go, as a killed process's do). With `torn`, a
+// write that fails first writes the first half of its bytes, as a write
+// cut short by a full disk or a kill does.
 #pragma once
 
 #include "platform/file_system.h"
@@ -17,6 +19,7 @@ public:
     int failAt = 0;
     FileError fault = FileError::other;
     bool killed = false;
+    bool torn = false;
     int calls = 0;
     std::vector<std::string> names; // each call's operation, for a failure's message
 
@@ -60,6 +63,10 @@ public:
     {
         return !fails("folderIsReadable") && real().folderIsReadable(path);
     }
+    FileError listFolder(const std::string& path, std::vector<std::string>& entries) override
+    {
+        return fails("listFolder") ? fault : real().listFolder(path, entries);
+    }
     FileError takesNewEntries(const std::string& folder, bool& known) override
     {
         known = true;
@@ -81,7 +88,11 @@ public:
     }
     FileError writeFile(const std::string& path, const std::string& bytes) override
     {
-        return fails("writeFile") ? fault : real().writeFile(path, bytes);
+        if (!fails("writeFile"))
+            return real().writeFile(path, bytes);
+        if (torn && calls == failAt)
+            real().writeFile(path, bytes.substr(0, bytes.size() / 2));
+        return fault;
     }
     std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
     {

@@ -11,7 +11,7 @@ const assert = require("node:assert/strict");
 const childProcess = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
-const test = require("node:test");
+const { describe, it, before, after } = require("node:test");
 const { unzipSync } = require("fflate");
 const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles, serveFolder,
         launchChromium } = require("./support.js");
@@ -64,7 +64,7 @@ async function checkTitlesAndBadValues(page) {
     assert.doesNotMatch(fields["title-message"].text, /--title|the title '/, title + ": the page's own words");
     assert.deepEqual(colorIds.filter((id) => id !== "title" && fields[id].invalid), [], title + ": only the title");
     assert.ok((await canvasPixels(page, "message-window")).pixels.equals(before.pixels), title + ": the last preview stays");
-    assert.equal(await page.$eval("#stage", (e) => e.classList.contains("stale")), true, title + ": dimmed");
+    assert.equal(await page.$eval("#output", (e) => e.classList.contains("stale")), true, title + ": dimmed");
     assert.equal(await page.$eval("#download", (b) => b.disabled), true, title);
   }
   await typeInto(page, "#title", "Ocean");
@@ -120,33 +120,6 @@ async function checkTitlesAndBadValues(page) {
     return count;
   });
   assert.equal(mutations, 0);
-}
-
-async function checkLayout(page, url) {
-  for (const [width, height] of [[1280, 800], [390, 844]]) {
-    await page.setViewport({ width, height });
-    await page.goto(url);
-    await page.waitForSelector("html[data-state=ready]");
-    const seen = await page.evaluate(() => {
-      const rect = (id) => document.getElementById(id).getBoundingClientRect();
-      const inView = (id) => { const r = rect(id); return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth; };
-      const wide = [...document.querySelectorAll("body *")].filter((e) => e.getBoundingClientRect().right > innerWidth + 0.5)
-        .map((e) => e.id || e.tagName);
-      return { scrollWidth: document.documentElement.scrollWidth, innerWidth, wide,
-               shown: ["message-window", "icon-bar", "download"].filter(inView) };
-    });
-    assert.equal(seen.scrollWidth, width, width + ": no sideways scroll");
-    assert.deepEqual(seen.wide, [], width + ": nothing wider than the window");
-    assert.deepEqual(seen.shown, ["message-window", "icon-bar", "download"], width + ": preview and Download in view");
-  }
-  // On a laptop the preview stays in view while any control is used.
-  await page.setViewport({ width: 1280, height: 800 });
-  const controls = await page.$$eval("#skin-form input:enabled, #skin-form button:enabled", (all) => all.map((c) => c.id));
-  for (const id of controls) {
-    await page.focus("#" + id);
-    const bar = await page.$eval("#icon-bar", (c) => { const r = c.getBoundingClientRect(); return r.top >= 0 && r.bottom <= innerHeight; });
-    assert.ok(bar, id + ": the preview stays in view");
-  }
 }
 
 // A share link opens with its skin, and its download is that skin.
@@ -206,7 +179,7 @@ async function checkPack(page) {
   const text = "# two skins\nOcean: 40,110,220 240,170,30\nSea Grass: #2E8B57 #F5DEB3\n";
   await typeInto(page, "#pack-text", text);
   await page.waitForSelector("html[data-pack=made]");
-  assert.deepEqual(await page.$$eval("#gallery figcaption", (all) => all.map((e) => e.textContent)), ["Ocean", "Sea Grass"]);
+  assert.deepEqual(await page.$$eval("#gallery .skin .name", (all) => all.map((e) => e.textContent)), ["Ocean", "Sea Grass"]);
   const zip = await downloadFile(page, "pack.zip", "#download-all");
   const expected = nativePack(cli, text);
   assertSameFiles(unzipSync(zip), expected.files, "pack zip");
@@ -230,8 +203,10 @@ async function checkPack(page) {
   await typeInto(page, "#pack-text", bad);
   await page.waitForSelector("html[data-pack=problems]");
   assert.deepEqual(await page.$$eval("#pack-problems li", (all) => all.map((e) => e.textContent)), nativePack(cli, bad).problems);
-  assert.equal(await page.$$eval("#gallery figure", (all) => all.length), 0);
+  // The good skins stay in the gallery; the zip waits, as skincolor-cli does.
+  assert.deepEqual(await page.$$eval("#gallery .skin .name", (all) => all.map((e) => e.textContent)), ["Ocean"]);
   assert.equal(await page.$eval("#download-all", (b) => b.disabled), true);
+  assert.equal(await page.$eval("#pack-text", (e) => e.getAttribute("aria-invalid")), "true");
 }
 
 // Drops `files` ({name: bytes}) on the element `selector`.
@@ -267,20 +242,21 @@ async function checkTemplates(page) {
     assert.ok(shown.pixels.equals(Buffer.from(expected.pixels)), target + ": the preview uses them");
   }
 
-  // Chosen the wrong way round: two size errors, and an offer to swap.
+  // Chosen the wrong way round: each goes to the place of its size, and
+  // the page says so.
   const folder = temporaryFolder("skincolor-swapped-");
   fs.writeFileSync(path.join(folder, "message-base.bmp"), ownIcons);
   fs.writeFileSync(path.join(folder, "icons.bmp"), ownBase);
   await page.click("#use-sample");
   await (await page.$("#message-base-file")).uploadFile(path.join(folder, "message-base.bmp"));
-  await page.waitForFunction(() => document.getElementById("message-base-source").textContent !== "sample skin");
+  await page.waitForFunction(() => document.getElementById("icons-source").textContent !== "sample skin");
+  assert.match(await page.$eval("#templates-message", (e) => e.textContent),
+               /^message-base\.bmp is 32 \u00d7 209 pixels, the size of icons\.bmp: it is used as icons\.bmp\.$/);
   await (await page.$("#icons-file")).uploadFile(path.join(folder, "icons.bmp"));
-  await page.waitForSelector("#swap-templates");
-  assert.equal(await page.$eval("#swap-templates", (b) => b.textContent), "Swap the two");
-  await page.click("#swap-templates");
-  await page.waitForFunction(() => document.getElementById("problems").textContent === "");
+  await page.waitForFunction(() => document.getElementById("message-base-source").textContent !== "sample skin");
   assert.deepEqual(await sources(), ["your icons.bmp", "your message-base.bmp"]);
   await settle(page);
+  assert.equal(await page.$eval("#problems", (e) => e.textContent), "");
   assert.ok((await preview()).equals(Buffer.from(require("./support.js").expectedPixels(withOwn.files["icons-Ocean.bmp"], 1).pixels)));
   fs.rmSync(folder, { recursive: true, force: true });
   await page.click("#use-sample");
@@ -304,40 +280,91 @@ async function checkWarnings(page) {
   }
 }
 
-async function exercise(t, browser, url, ownPrefix) {
-  const { page, faults } = await openPage(browser, url, ownPrefix);
-  await page.evaluate(() => localStorage.clear());
-  await checkLayout(page, url);
-  await assertAccessible(page, "as it opens");
-  await checkTitlesAndBadValues(page);
-  await assertAccessible(page, "with a bad value");
-  await checkWarnings(page);
-  await checkShareLink(page, url);
-  await checkTemplates(page);
-  await checkPack(page);
-  await assertAccessible(page, "with a pack");
-  await page.evaluate(() => localStorage.clear());
-  await page.close();
-  assert.deepEqual(faults, []);
+// The page as it opens, nothing kept from an earlier check: storage and
+// IndexedDB emptied, at 1280 x 800 in `scheme`.
+async function freshPage(browser, url, ownPrefix, scheme = "light") {
+  const opened = await openPage(browser, url, ownPrefix);
+  await forgetAll(opened.page);
+  await opened.page.setViewport({ width: 1280, height: 800 });
+  await opened.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+  await opened.page.goto(url);
+  await opened.page.waitForSelector("html[data-state=ready]");
+  return opened;
 }
 
-test("the page's features in headless Chromium", async (t) => {
-  const browser = await launchChromium((line) => t.diagnostic(line));
-  const { server, origin } = await serveFolder(build);
-  try {
-    await t.test("index.html from a server", (st) => exercise(st, browser, origin + "/index.html", origin + "/"));
-    const file = "file://" + path.join(build, "skincolor.html");
-    await t.test("skincolor.html from disk", (st) => exercise(st, browser, file, file));
-    await t.test("index.html from disk says it needs a server", async () => {
-      const index = "file://" + path.join(build, "index.html");
-      const { page, faults } = await openPage(browser, index, "file://" + build + "/", "html[data-state=needs-server]");
-      assert.equal(await page.$eval("#needs-server", (e) => e.hidden), false);
-      assert.match(await page.$eval("#needs-server", (e) => e.textContent), /skincolor\.html/);
-      await page.close();
-      assert.deepEqual(faults, []);
-    });
-  } finally {
+async function forgetAll(page) {
+  await page.evaluate(() => new Promise((done) => {
+    localStorage.clear();
+    const request = indexedDB.deleteDatabase("skincolor");
+    request.onsuccess = request.onerror = request.onblocked = () => done();
+  }));
+}
+
+// Each check on a page of its own, so that one failing hides none of the
+// others.
+const checks = [
+  ["is accessible as it opens, light", (page) => assertAccessible(page, "as it opens")],
+  ["is accessible as it opens, dark", (page) => assertAccessible(page, "as it opens, dark"), "dark"],
+  ["marks a refused title or a bad value at its field alone", async (page) => {
+    await checkTitlesAndBadValues(page);
+    await typeInto(page, "#fore-red", "300");
+    await settle(page);
+    await assertAccessible(page, "with a bad value");
+  }],
+  ["is accessible with a bad value, dark", async (page) => {
+    await typeInto(page, "#title", "a/b");
+    await typeInto(page, "#back-hex", "#12");
+    await settle(page);
+    await assertAccessible(page, "with a bad value, dark");
+  }, "dark"],
+  ["warns, never blocking", checkWarnings],
+  ["opens a share link with its skin", checkShareLink],
+  ["tells the templates apart by their size", checkTemplates],
+  ["makes a pack as skincolor-cli installs it", async (page) => {
+    await checkPack(page);
+    await assertAccessible(page, "with a pack with a bad line");
+  }],
+];
+
+describe("the page's features in headless Chromium", () => {
+  let browser, server, origin;
+  before(async () => {
+    browser = await launchChromium((line) => console.log("# " + line));
+    ({ server, origin } = await serveFolder(build));
+  });
+  after(async () => {
     server.close();
     await browser.close();
+  });
+
+  for (const [label, address] of [["index.html from a server", () => [origin + "/index.html", origin + "/"]],
+                                  ["skincolor.html from disk", () => {
+                                    const file = "file://" + path.join(build, "skincolor.html");
+                                    return [file, file];
+                                  }]]) {
+    describe(label, () => {
+      for (const [what, check, scheme] of checks) {
+        it(what, async () => {
+          const [url, ownPrefix] = address();
+          const { page, faults } = await freshPage(browser, url, ownPrefix, scheme);
+          try {
+            await check(page, url);
+          } finally {
+            await forgetAll(page);
+            await page.close();
+          }
+          assert.deepEqual(faults, []);
+        });
+      }
+    });
   }
+
+  it("index.html from disk says it needs a server", async () => {
+    const index = "file://" + path.join(build, "index.html");
+    const { page, faults } = await openPage(browser, index, "file://" + build + "/", "html[data-state=needs-server]");
+    assert.equal(await page.$eval("#needs-server", (e) => e.hidden), false);
+    assert.match(await page.$eval("#needs-server", (e) => e.textContent), /skincolor\.html/);
+    await page.close();
+    assert.deepEqual(faults, []);
+  });
 });

@@ -33,6 +33,8 @@ async function typeInto(page, selector, text) {
   await page.keyboard.up("Control");
   await page.keyboard.press("Backspace");
   await page.type(selector, text);
+  // What the page does with the last keys it may do on the next frame.
+  await settle(page);
 }
 
 async function settle(page) {

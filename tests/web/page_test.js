@@ -2,8 +2,8 @@
 // server and as skincolor.html straight from disk: generate() in the page
 // against the pinned outputs, colors typed into the fields and a picker
 // moved, the preview's pixels against the generated bitmaps, the downloaded
-// zip against the pinned outputs, a bad template's message and a dropped
-// template of one's own. Any console error, page error or request that
+// zip against the pinned outputs, a bad template's message at its field
+// and a dropped template of one's own. Any console error, page error or request that
 // leaves the page's own files fails it.
 //
 //   SKIN_WEB_BUILD=build/web SKIN_NATIVE_BUILD_DIR=build/native node --test page_test.js
@@ -55,10 +55,11 @@ function assertZipPinned(entries, goldenCase) {
   assertPinned(files, goldenCase, "zip", ["required-background.bmp"]);
 }
 
-// Every field and button has a label and a place in the tab order (a group
-// of radio buttons is one stop, moved through with the arrow keys).
+// Every field and button shown has a label and a place in the tab order (a
+// group of radio buttons is one stop, moved through with the arrow keys).
 async function assertReachableByKeyboard(page) {
-  const controls = await page.$$eval("input:enabled, button:enabled, textarea", (all) => all.map((c) => ({
+  const controls = await page.$$eval("input:enabled, button:enabled, textarea", (all) => all
+    .filter((c) => c.getClientRects().length > 0).map((c) => ({
     stop: c.type === "radio" ? c.name : c.id,
     labelled: c.labels.length > 0 && c.labels[0].textContent.trim() !== "" || c.tagName === "BUTTON" && c.textContent.trim() !== "",
   })));
@@ -98,6 +99,8 @@ async function assertGenerateInPage(page) {
 
 async function exercisePage(t, browser, url, ownPrefix) {
   const { page, faults } = await openPage(browser, url, ownPrefix);
+  // Wide enough for the preview at 3x.
+  await page.setViewport({ width: 1920, height: 1080 });
   await assertGenerateInPage(page);
   await assertReachableByKeyboard(page);
 
@@ -140,19 +143,23 @@ async function exercisePage(t, browser, url, ownPrefix) {
   t.diagnostic(url.replace(/.*\//, "") + ": " + times.length + " redraws, median " +
                   sorted[sorted.length >> 1].toFixed(2) + " ms, slowest " + sorted[sorted.length - 1].toFixed(2) + " ms");
 
-  // A bad template of one's own: the command line's message, no preview,
-  // no download; the sample skin again clears it.
-  const eightBit = path.join(temporaryFolder("skincolor-upload-"), "message-base.bmp");
+  // A bad template of one's own: the command line's words at its field,
+  // after the file's own name; the template in use stays, and so do the
+  // preview and Download.
+  const eightBit = path.join(temporaryFolder("skincolor-upload-"), "my base.bmp");
   fs.writeFileSync(eightBit, withField(sampleTemplate("messageBase"), 28, 2, 8));
   await (await page.$("#message-base-file")).uploadFile(eightBit);
-  await page.waitForFunction(() => document.getElementById("problems").textContent !== "");
-  const message = await page.$eval("#problems", (box) => box.textContent);
-  assert.equal(message, nativeSkin(cli, { ...fields, messageBase: fs.readFileSync(eightBit) }).problems.join(""));
-  assert.equal(message, "'message-base.bmp': is 8-bit; it must be 24-bit");
-  assert.equal(await page.$eval("#download", (button) => button.disabled), true);
+  await page.waitForFunction(() => document.getElementById("message-base-message").textContent !== "");
+  const message = await page.$eval("#message-base-message", (box) => box.textContent);
+  const native = nativeSkin(cli, { ...fields, messageBase: fs.readFileSync(eightBit) }).problems;
+  assert.deepEqual(native, ["'message-base.bmp': is 8-bit; it must be 24-bit"]);
+  assert.equal(message, "my base.bmp " + native[0].replace(/^'message-base\.bmp': /, "") +
+               ". Still in use: the sample skin's message-base.bmp; choose a 24-bit bitmap of 185 \u00d7 117 pixels.");
+  assert.equal(await page.$eval("#message-base-file", (e) => e.getAttribute("aria-invalid")), "true");
+  assert.equal(await page.$eval("#message-base-source", (e) => e.textContent), "sample skin");
+  assert.equal(await page.$eval("#problems", (box) => box.textContent), "");
+  assert.equal(await page.$eval("#download", (button) => button.disabled), false);
   fs.rmSync(path.dirname(eightBit), { recursive: true, force: true });
-  await page.click("#use-sample");
-  await page.waitForFunction(() => document.getElementById("problems").textContent === "");
   await assertPreviewShows(page, expected.files, typed.title);
 
   // A good template of one's own, dropped on the page: it goes by its name.

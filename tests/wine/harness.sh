@@ -10,12 +10,15 @@
 #
 # Every wine call has its standard streams redirected to files (a wineserver
 # started from a pipe inherits it and the run hangs) and a time limit
-# (WINE_CALL_TIMEOUT seconds, default 120). The null driver gives windows,
+# (WINE_CALL_TIMEOUT seconds: under ctest the test's own time limit, which
+# the tests' CMakeLists set; 120 run by hand). The null driver gives windows,
 # dialogs, message boxes and cross-process messages without any display.
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${WINEPREFIX:=${TMPDIR:-/tmp}/skintools-wineprefix}"
+# Wine takes only an absolute prefix.
+case $WINEPREFIX in /*) ;; *) WINEPREFIX=$PWD/$WINEPREFIX ;; esac
 : "${WINE_CALL_TIMEOUT:=120}"
 export WINEPREFIX
 export WINEARCH=win32
@@ -83,7 +86,7 @@ session)
     "$@"
     ;;
 *)
-    sed -n '2,14p' "$0" >&2
+    sed -n '2,15p' "$0" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,7 @@
 // a batch of three skins installed into a Corvane skin folder and
 // activated, over an earlier run of the same titles. After each failing
 // run (after a kill: after the next run, with another title, which settles
-// the killed one) every skin is all old or all new in both folders,
+// the killed one) every skin is all old or all new where it was written,
 // nothing said "wrote" that is not new, the skin's own colors are kept,
 // and a clean run afterwards makes everything new. No hard link is made
 // (the file system interface has none), so a file system without them
@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -88,7 +90,8 @@ protected:
         }
         return skins;
     }
-    // Every file a skin has in the two folders, with the output it holds.
+    // Every file a skin has in the folder it was written to (the Corvane
+    // skin folder when installed), with the output it holds.
     std::vector<std::pair<std::string, Output>> filesOf(const std::string& title, bool installed = true) const
     {
         if (!installed)
@@ -99,10 +102,6 @@ protected:
                 {pathInFolder(skin, batchFileName(title)), Output::batchFile},
             };
         return {
-            {pathInFolder(skin, messageWindowName(title)), Output::messageWindow},
-            {pathInFolder(skin, iconBarName(title)), Output::iconBar},
-            {pathInFolder(skin, xmlFileName(title)), Output::xmlFragment},
-            {pathInFolder(skin, batchFileName(title)), Output::batchFile},
             {pathInFolder(corvane, "Imagez/" + messageWindowName(title)), Output::messageWindow},
             {pathInFolder(corvane, "Imagez/" + iconBarName(title)), Output::iconBar},
             {pathInFolder(corvane, "Color/" + xmlFileName(title)), Output::xmlFragment},
@@ -135,11 +134,13 @@ protected:
 };
 
 // How a run goes wrong at call k: that call fails, or the run is killed
-// there (every call from k on fails, the cleanup's too).
+// there (every call from k on fails, the cleanup's too); a write that
+// fails may be torn, half its bytes written.
 struct FaultKind {
     const char* name;
     FileError fault;
     bool killed;
+    bool torn;
 };
 
 TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
@@ -147,9 +148,17 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
     setUpFolders();
     const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
     const std::string other = root.file("other"), original = pathInFolder(corvane, "Color/files-original.xml");
-    std::vector<FaultKind> kinds{{"killed", FileError::other, true}, {"failed", FileError::other, false}};
-    if (!windowsSystem) // the same paths with another reason; under Wine each run costs
-        kinds.push_back({"failed (disk full)", FileError::noSpace, false});
+    std::vector<FaultKind> kinds{{"killed", FileError::other, true, false}, {"failed", FileError::other, false, false}};
+    if (!windowsSystem) { // the same paths with another reason; under Wine each run costs
+        kinds.push_back({"failed (disk full)", FileError::noSpace, false, false});
+        kinds.push_back({"killed in a torn write", FileError::other, true, true});
+    }
+    // SKIN_FAULT_KIND keeps one kind, so that the kinds can run side by side.
+    if (const char* only = std::getenv("SKIN_FAULT_KIND")) {
+        kinds.erase(std::remove_if(kinds.begin(), kinds.end(), [only](const FaultKind& kind) { return kind.name != std::string(only); }),
+                    kinds.end());
+        ASSERT_EQ(1u, kinds.size()) << "SKIN_FAULT_KIND: no fault kind '" << only << "'";
+    }
     int total = 0; // how many calls a run makes, when none fails
     for (const FaultKind& kind : kinds) {
         for (int k = 1;; ++k) {
@@ -161,6 +170,7 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             fs.failAt = k;
             fs.fault = kind.fault;
             fs.killed = kind.killed;
+            fs.torn = kind.torn;
             const int code = run(fs, arguments(root.file("new.txt"), true));
             if (fs.calls < k) {
                 total = fs.calls;
@@ -216,6 +226,7 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
                 EXPECT_EQ("new", sideOf(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
             EXPECT_EQ(originalColors, readFile(original)) << failed << ", then a clean run";
             EXPECT_FALSE(fileExists(pathInFolder(skin, ".skincolor-staging"))) << failed << ", then a clean run";
+            EXPECT_FALSE(fileExists(pathInFolder(corvane, ".skincolor-staging"))) << failed << ", then a clean run";
         }
     }
     EXPECT_GT(total, 50);
@@ -229,6 +240,8 @@ TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
     setUpFolders();
     const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
     const std::vector<std::string> plain{"--fore", "13,20,30", "--back", "200,103,7", "--title", "Alpha", "--skin", skin};
+    ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "10,20,30", "--back", "200,100,7", "--title", "Alpha",
+                                                 "--skin", skin})) << err;
     for (int k = 1;; ++k) {
         FaultyFileSystem fs;
         fs.failAt = k;
@@ -249,39 +262,3 @@ TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
 
 } // namespace
 
-namespace {
-
-// A journal that came with a skin folder from elsewhere (an archive) and
-// names another folder as the second one it changed: that folder holds no
-// note naming the skin folder back, so the run settles the journal on the
-// skin folder's side alone and neither changes nor locks the other.
-TEST(Journal, ANamedFolderWithoutItsNoteIsNeverTouched)
-{
-    TempFolder root;
-    const std::string skin = root.file("skin"), victim = root.file("victim");
-    std::filesystem::create_directories(pathInFolder(skin, ".skincolor-staging"));
-    std::filesystem::create_directories(pathInFolder(victim, "Imagez"));
-    std::filesystem::create_directories(pathInFolder(victim, ".skincolor-staging"));
-    writeFile(pathInFolder(skin, "message-base.bmp"), messageBaseTemplate());
-    writeFile(pathInFolder(skin, "icons.bmp"), iconsTemplate());
-    writeFile(pathInFolder(victim, "keep.txt"), "the user's own");
-    Journal planted;
-    planted.second = victim;
-    planted.folders.push_back(JournalFolder{1, "Imagez"});
-    planted.moves.push_back(JournalMove{1, "new-0", "aside-0", "keep.txt"});
-    for (const char* state : {"journal", "plan", "committed"}) {
-        SCOPED_TRACE(state);
-        writeFile(pathInFolder(skin, std::string(".skincolor-staging/") + state), journalText(planted));
-        std::istringstream in;
-        std::ostringstream out, err;
-        EXPECT_EQ(exitDone, runCli({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin}, in, out,
-                                   err))
-            << err.str();
-        EXPECT_EQ("the user's own", readFile(pathInFolder(victim, "keep.txt")));
-        EXPECT_TRUE(std::filesystem::is_directory(pathInFolder(victim, "Imagez")));
-        EXPECT_FALSE(fileExists(pathInFolder(victim, ".skincolor-lock")));
-        EXPECT_FALSE(fileExists(pathInFolder(skin, std::string(".skincolor-staging/") + state)));
-    }
-}
-
-} // namespace

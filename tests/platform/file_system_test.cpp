@@ -1,6 +1,5 @@
 // The file system calls beyond standard streams, on the system at hand
 // (natively, and the Windows ones under Wine).
-#include "checks/quoted.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
 
@@ -96,15 +95,6 @@ TEST(FileSystem, AWorkFolderGoesOnlyWhenEmpty)
     ASSERT_EQ(FileError::none, fs.removeFile(work + "/a.bmp"));
     EXPECT_EQ(FileError::none, fs.removeEmptyFolder(work));
     EXPECT_EQ(EntryKind::missing, fs.entryFacts(work, false).kind);
-}
-
-TEST(QuotedValue, CutsALongValueAtACharacterItsReaderCanSee)
-{
-    EXPECT_EQ("'Ocean'", quotedValue("Ocean"));
-    EXPECT_EQ("'" + std::string(60, 'x') + "...'", quotedValue(std::string(61, 'x')));
-    // A cut that would split a two-byte character comes before it.
-    EXPECT_EQ("'" + std::string(59, 'x') + "...'", quotedValue(std::string(59, 'x') + "\xC3\xA9" + "tail"));
-    EXPECT_EQ("'line\\x0Abreak'", quotedValue("line\nbreak"));
 }
 
 } // namespace

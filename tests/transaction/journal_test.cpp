@@ -1,0 +1,321 @@
+// The journal read back as untrusted input: every single-byte change of a
+// journal is refused and every cut is told from a whole one, by
+// construction; the journal a killed run left, changed or cut, is refused
+// with nothing touched or settled; planted and copied journals and those of
+// an earlier version reach nothing but the folder's own outputs; and a
+// killed run is settled wherever its folder is next reached.
+#include "platform/platform_rules.h"
+#include "support/faulty_file_system.h"
+#include "transaction/disk_names.h"
+#include "transaction/journal.h"
+#include "transaction/settle.h"
+#include "transaction/skin_folders.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A journal as an activating run over an earlier skin writes it.
+Journal sampleJournal()
+{
+    Journal journal;
+    journal.id = "0123456789abcdef";
+    journal.folders = {"Imagez"};
+    const char* kinds = "WIXBOA";
+    for (const char* kind = kinds; *kind != 0; ++kind) {
+        const bool colors = *kind == 'O' || *kind == 'A';
+        JournalMove move{*kind, colors ? "" : "Sea Grass", *kind == 'O' ? SetAside::none : SetAside::rename,
+                         FileMark(), markOf(std::string(100, *kind))};
+        if (move.how != SetAside::none)
+            move.earlier = *kind == 'A' ? markOf("own colors") : FileMark{65106, false, 0};
+        journal.moves.push_back(move);
+    }
+    return journal;
+}
+
+TEST(JournalText, ReadsBackWholeAndToldFromEveryChangeAndCut)
+{
+    const Journal journal = sampleJournal();
+    const std::string text = journalText(journal);
+    Journal read;
+    ASSERT_EQ(JournalRead::whole, parseJournal(text, read));
+    EXPECT_EQ(text, journalText(read));
+    int changes = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (int value = 0; value < 256; ++value) {
+            if (static_cast<char>(value) == text[at])
+                continue;
+            std::string changed = text;
+            changed[at] = static_cast<char>(value);
+            const JournalRead got = parseJournal(changed, read);
+            ++changes;
+            ASSERT_TRUE(got == JournalRead::damaged || got == JournalRead::earlier)
+                << "byte " << at << " set to " << value << ": " << static_cast<int>(got);
+        }
+    }
+    for (size_t length = 0; length < text.size(); ++length)
+        ASSERT_EQ(JournalRead::cutShort, parseJournal(text.substr(0, length), read)) << "cut at " << length;
+    EXPECT_EQ(JournalRead::damaged, parseJournal(text + "x", read));
+    EXPECT_EQ(static_cast<int>(text.size()) * 255, changes);
+}
+
+// What a journal may name follows from the outputs table alone: never a
+// template, never a path out of its folder, whatever the title.
+TEST(JournalText, NamesOnlyTheFoldersOutputs)
+{
+    const std::string titles[] = {"Sea Grass", "", "..", "../message-base", "a/b", "a\\b", "CON", "files",
+                                  std::string(64, 'T'), "base"};
+    for (const char kind : std::string("wsbxiWSBXIAOz\0", 14)) {
+        for (const std::string& title : titles) {
+            std::string relative;
+            if (!placePath(kind, title, relative))
+                continue;
+            EXPECT_NE(messageBaseName, relative) << kind << " " << title;
+            EXPECT_NE(iconsTemplateName, relative) << kind << " " << title;
+            std::istringstream parts(relative);
+            for (std::string part; std::getline(parts, part, '/');)
+                EXPECT_TRUE(part != "." && part != ".." && !part.empty()) << kind << " " << title;
+            EXPECT_EQ(std::string::npos, relative.find('\\')) << kind << " " << title;
+        }
+    }
+    Journal planted = sampleJournal();
+    planted.moves[0].title = "../message-base";
+    Journal read;
+    EXPECT_EQ(JournalRead::damaged, parseJournal(journalText(planted), read));
+    planted = sampleJournal();
+    planted.folders = {".."};
+    EXPECT_EQ(JournalRead::damaged, parseJournal(journalText(planted), read));
+}
+
+class Journals : public SkinFolders {
+protected:
+    std::string work() const { return pathInFolder(corvane, workFolderName); }
+
+    // An activating run over an earlier Alpha, killed once `renames` of
+    // its renames were done: the folder as it left it.
+    Tree killedRun(int renames)
+    {
+        freshFolders();
+        EXPECT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        FaultyFileSystem counter;
+        const Tree before = treeOf(root.path());
+        EXPECT_EQ(exitDone, run(counter, alphaRun(3, true, true))) << err;
+        int k = 0, seen = 0;
+        while (k < counter.calls && seen < renames + 1)
+            seen += counter.names[static_cast<size_t>(k++)] == "replaceEntry";
+        putTree(root.path(), before);
+        FaultyFileSystem fs;
+        fs.failAt = k;
+        fs.killed = true;
+        run(fs, alphaRun(3, true, true));
+        return treeOf(root.path());
+    }
+    std::string journalIn(const Tree& tree) const
+    {
+        const auto found = tree.find("corvane/" + std::string(workFolderName) + "/" + journalName);
+        return found == tree.end() ? std::string() : found->second;
+    }
+};
+
+// The journal of a killed run, each byte changed in turn: the next run
+// refuses, names the journal, and touches nothing; cut at each length, it
+// is settled: every entry set aside goes back, and the skin is the old one.
+TEST_F(Journals, AKilledRunsJournalChangedOrCutIsRefusedOrSettled)
+{
+    const Tree killed = killedRun(3);
+    const std::string text = journalIn(killed);
+    ASSERT_FALSE(text.empty());
+    const std::string journalPath = pathInFolder(work(), journalName);
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+    const size_t stride = windowsSystem ? 13 : 1; // under Wine each run costs
+    for (size_t at = 0; at < text.size(); at += stride) {
+        putTree(root.path(), killed);
+        std::string changed = text;
+        changed[at] = static_cast<char>(changed[at] ^ (at % 2 == 0 ? 0x01 : 0x20));
+        writeFile(journalPath, changed);
+        const Tree before = treeOf(root.path());
+        ASSERT_EQ(exitOutputFailed, run(otherRun(true))) << "byte " << at << " changed";
+        EXPECT_NE(std::string::npos, err.find(journalPath)) << "byte " << at << ": " << err;
+        ASSERT_EQ(before, treeOf(root.path())) << "byte " << at << " changed";
+    }
+    for (size_t length = 0; length < text.size(); length += stride) {
+        putTree(root.path(), killed);
+        writeFile(journalPath, text.substr(0, length));
+        ASSERT_EQ(exitDone, run(otherRun(true))) << "cut at " << length << ": " << err;
+        EXPECT_EQ("old", alphaSide(true, oldSkin, newSkin, true)) << "cut at " << length;
+        EXPECT_EQ(skinFile(oldSkin, Output::xmlFragment), readFile(pathInFolder(corvane, "Color/files.xml")));
+    }
+}
+
+// Journals that came from elsewhere: each names only places of the folder
+// it is found in, with no link on the way, and its own files beside it;
+// otherwise the run refuses, names it, and touches nothing.
+TEST_F(Journals, PlantedCopiedAndEarlierJournalsReachNothingElse)
+{
+    const Tree killed = killedRun(3);
+    const std::string text = journalIn(killed);
+    Journal journal;
+    ASSERT_EQ(JournalRead::whole, parseJournal(text, journal));
+    struct Planted {
+        const char* name;
+        std::function<void()> plant;
+        int code;
+        const char* message; // in what the run says
+    };
+    const std::string outside = root.file("outside");
+    const std::string staging = work();
+    const auto plantJournal = [&](const std::string& name, const std::string& bytes) {
+        std::filesystem::create_directories(staging);
+        writeFile(pathInFolder(staging, name), bytes);
+    };
+    std::vector<Planted> rows = {
+        {"an earlier version's journal",
+         [&] { plantJournal(journalName, "skincolor-cli journal 1\nmove 0 5:new-0 7:aside-0 9:Alpha.bat\nend\n"); },
+         exitOutputFailed, "was left by an earlier version of skincolor-cli"},
+        {"an earlier version's plan", [&] { plantJournal(earlierPlanName, "skincolor-cli journal 1\n"); },
+         exitOutputFailed, "was left by an earlier version of skincolor-cli"},
+        {"an earlier version's note naming another folder",
+         [&] { plantJournal(earlierNoteName, "skincolor-cli journal elsewhere 1\n4:/tmp\nend\n"); },
+         exitOutputFailed, "was left by an earlier version of skincolor-cli"},
+        {"a journal and a committed mark",
+         [&] {
+             plantJournal(journalName, text);
+             plantJournal(committedName, text);
+         },
+         exitOutputFailed, "holds two journals"},
+        {"an entry set aside by another journal",
+         [&] {
+             plantJournal(journalName, text);
+             Journal other = journal;
+             other.id = "ffffffffffffffff";
+             plantJournal(asideName(other, other.moves[0]), "another's");
+         },
+         exitOutputFailed, "does not name"},
+        {"a journal copied alone from another folder", [&] { plantJournal(journalName, text); }, exitDone, ""},
+        {"a journal naming a template",
+         [&] {
+             Journal bad = journal;
+             bad.moves[0].kind = 'w';
+             bad.moves[0].title = "../message-base";
+             plantJournal(journalName, journalText(bad));
+         },
+         exitOutputFailed, "is not a journal skincolor-cli wrote"},
+    };
+    if (!windowsSystem) // a link on the way to a place (a junction on Windows)
+        rows.push_back({"a journal whose place runs through a link",
+                        [&] {
+                            std::filesystem::create_directories(outside);
+                            writeFile(pathInFolder(outside, "message-window-Alpha.bmp"), "outside");
+                            std::filesystem::remove_all(pathInFolder(corvane, "Imagez"));
+                            std::filesystem::create_directory_symlink(outside, pathInFolder(corvane, "Imagez"));
+                            plantJournal(journalName, text);
+                            plantJournal(asideName(journal, journal.moves[0]), std::string(65106, 'a'));
+                        },
+                        exitOutputFailed, "Imagez': is not a folder (a link"});
+    for (const Planted& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshFolders();
+        std::filesystem::remove_all(outside);
+        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        row.plant();
+        const Tree before = treeOf(root.path());
+        EXPECT_EQ(row.code, run(otherRun(true))) << err;
+        EXPECT_NE(std::string::npos, err.find(row.message)) << err;
+        if (row.code != exitDone) {
+            EXPECT_EQ(before, treeOf(root.path()));
+            continue;
+        }
+        // Settled: every file of the folder as it was, the other skin added.
+        Tree after = treeOf(root.path());
+        for (const auto& entry : before) {
+            if (entry.first.find(workFolderName) != std::string::npos)
+                continue;
+            EXPECT_EQ(entry.second, after[entry.first]) << entry.first;
+        }
+    }
+}
+
+// A run killed at each call, its folder then moved (or reached through a
+// link) before the next run: that run settles it, and the skin is old or
+// new.
+TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
+{
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+    struct Reach {
+        const char* name;
+        bool link;
+    };
+    std::vector<Reach> reaches = {{"moved", false}};
+    if (!windowsSystem)
+        reaches.push_back({"through a link", true});
+    const std::string first = corvane;
+    for (const Reach& reach : reaches) {
+        for (int k = 1;; ++k) {
+            corvane = first;
+            std::filesystem::remove_all(root.file("moved"));
+            std::filesystem::remove_all(root.file("link"));
+            freshFolders();
+            ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+            FaultyFileSystem fs;
+            fs.failAt = k;
+            fs.killed = true;
+            run(fs, alphaRun(3, true, true));
+            if (fs.calls < k)
+                break;
+            const std::string failed = std::string(reach.name) + ", killed at call " + std::to_string(k) + " (" +
+                                       fs.names[static_cast<size_t>(k - 1)] + ")";
+            std::filesystem::rename(first, root.file("moved"));
+            corvane = root.file("moved");
+            if (reach.link) {
+                std::filesystem::create_directory_symlink(corvane, root.file("link"));
+                corvane = root.file("link");
+            }
+            ASSERT_EQ(exitDone, run(otherRun(true))) << failed << ": " << err;
+            const std::string side = alphaSide(true, oldSkin, newSkin, true);
+            EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
+            const std::string active = readFile(pathInFolder(corvane, "Color/files.xml"));
+            EXPECT_EQ(skinFile(newSkin, Output::xmlFragment), active) << failed;
+            EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
+            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+        }
+    }
+    corvane = first;
+}
+
+} // namespace
+
+namespace {
+
+// For the other build to settle: with SKIN_KILLED_STATES naming a folder,
+// an activating run over an earlier Alpha killed at each of its calls,
+// each state left as "killed-K/corvane", and Alpha's files as each run
+// makes them in "old" and "new" (see cross_build_settle.sh).
+TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
+{
+    const char* into = std::getenv("SKIN_KILLED_STATES");
+    if (into == nullptr || *into == 0)
+        GTEST_SKIP() << "SKIN_KILLED_STATES names no folder: the test that settles them runs this";
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+    const std::string folder = into;
+    for (const char* side : {"old", "new"}) {
+        const SkinFiles& files = std::string(side) == "old" ? oldSkin : newSkin;
+        const std::string at = pathInFolder(folder, side);
+        std::filesystem::create_directories(at);
+        for (Output output : {Output::messageWindow, Output::iconBar, Output::xmlFragment, Output::batchFile})
+            writeFile(pathInFolder(at, outputName(output, "Alpha")), skinFile(files, output));
+    }
+    writeFile(pathInFolder(folder, "own-colors"), ownColors);
+    for (int k = 1;; ++k) {
+        freshFolders();
+        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        FaultyFileSystem fs;
+        fs.failAt = k;
+        fs.killed = true;
+        run(fs, alphaRun(3, true, true));
+        if (fs.calls < k)
+            break;
+        putTree(pathInFolder(pathInFolder(folder, "killed-" + std::to_string(k)), "corvane"), treeOf(corvane));
+    }
+}
+
+} // namespace
