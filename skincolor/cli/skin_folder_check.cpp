@@ -3,13 +3,16 @@
 #include "checks/quoted.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
+#include "transaction/disk_names.h"
 
 Outcome checkIsSkinFolder(FileSystem& fs, const std::string& folder, bool makeNew)
 {
     if (makeNew)
         return fine();
     const std::string colors = pathInFolder(colorsFolderName, activeColorsName);
-    for (const std::string& inside : {colors, std::string(imagesFolderName)}) {
+    // The work folder of a run cut short is a skin's too: one that was
+    // activating may have set files.xml aside there before Imagez was made.
+    for (const std::string& inside : {colors, std::string(imagesFolderName), std::string(workFolderName)}) {
         const EntryFacts facts = fs.entryFacts(pathInFolder(folder, inside), false);
         if (facts.kind != EntryKind::missing || facts.error != FileError::notFound)
             return fine();

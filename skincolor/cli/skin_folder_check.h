@@ -9,7 +9,8 @@
 #include <string>
 
 // Fine when `folder` holds Color/files.xml or Imagez (whatever is wrong
-// with them is said when their places are checked), when neither can be
-// looked at (the run says why later), or when `makeNew` (--new-skin) asks
-// for a new skin there; otherwise bad input saying what a skin folder holds.
+// with them is said when their places are checked), or the work folder of
+// a run that the next one settles, when these cannot be looked at (the run
+// says why later), or when `makeNew` (--new-skin) asks for a new skin
+// there; otherwise bad input saying what a skin folder holds.
 Outcome checkIsSkinFolder(FileSystem& fs, const std::string& folder, bool makeNew);

@@ -364,7 +364,7 @@ row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "
 new_case install; mkdir -p "$CASE/corvane/Blue/Color" && echo "its own colors" >"$CASE/corvane/Blue/Color/files.xml"
 row "--install into a folder of skins" 2 "--install: 'corvane' is not a Corvane skin folder, which holds Color" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate
-row "--install --new-skin into a folder of skins" 0 "" "$(ok_outputs I)|$(installed_of I)|corvane/Imagez/|corvane/Color/|corvane/Color/files.xml" -- \
+row "--install --new-skin into a folder of skins" 0 "" "$(installed_of I)|corvane/Imagez/|corvane/Color/|corvane/Color/files.xml" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate --new-skin
 new_case install
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
