@@ -107,6 +107,16 @@ for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     printf '%s\n' "$resources" | grep -q '^/\* Type: group icon' && printf '%s\n' "$resources" | grep -q '^/\* Type: 24'
     check "$exe: an icon and a manifest" $?
 done
+# Each program's icon images: four, the last a 256-pixel PNG (0x474e5089
+# is its signature as windres shows it); Brelmo's, shared by brelmo-keys,
+# and the command line's are not the same.
+icons() { "$windres" -i "$1" -O rc | sed -n '/^\/\* Type: icon/,/^\/\* Type: group icon/p'; }
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
+    icons "$exe" | grep -A2 '^4 3 /\* RT_ICON' | grep -q '0x474e5089L'
+    check "$exe: four icon images, the 256-pixel one a PNG" $?
+done
+[ "$(icons Brelmo.exe)" = "$(icons brelmo-keys.exe)" ] && [ "$(icons Brelmo.exe)" != "$(icons skincolor-cli.exe)" ]
+check "Brelmo.exe and brelmo-keys.exe share an icon, skincolor-cli.exe has its own" $?
 resources=$("$windres" -i skincolor.exe -O rc)
 [ "$(printf '%s\n' "$resources" | grep -c '^/\* Type:')" -eq 1 ] &&
     printf '%s\n' "$resources" | grep -q '^100 DIALOG 127, 64, 203, 57$'
