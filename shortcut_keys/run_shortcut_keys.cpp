@@ -158,15 +158,15 @@ int add(const std::vector<std::string>& words, bool dryRun, ShortcutFolder& fold
     if (code != keysDone)
         return code;
 
+    out << "Shortcuts in " << quoted(folder.folderPath()) << ":\n";
     for (const Wanted& want : wanted) {
         const std::string fileName = shortcutFileName(*want.word);
         bool there = false;
         for (const FoundShortcut& link : found)
             there = there || madeFor(link) == want.word;
-        const std::string line = quoted(pathOf(folder, fileName)) + ": " + keyCombinationText(want.hotkey) +
-                                 " runs Brelmo " + want.word->word + ", which " + want.word->does;
+        const std::string line = fileName + ": " + keyCombinationText(want.hotkey) + " " + want.word->does;
         if (dryRun) {
-            out << "would " << (there ? "replace " : "make ") << line << '\n';
+            out << "  would " << (there ? "replace " : "make ") << line << '\n';
             continue;
         }
         const NewShortcut shortcut{fileName, want.word->word, shortcutDescription(*want.word), want.hotkey};
@@ -174,7 +174,7 @@ int add(const std::vector<std::string>& words, bool dryRun, ShortcutFolder& fold
             report(err, quoted(pathOf(folder, fileName)) + ": could not be written (" + error + ")");
             return keysFailed;
         }
-        out << (there ? "replaced " : "made ") << line << '\n';
+        out << (there ? "  replaced " : "  made ") << line << '\n';
     }
     return keysDone;
 }
@@ -187,25 +187,26 @@ int remove(bool dryRun, ShortcutFolder& folder, std::ostream& out, std::ostream&
         report(err, quoted(folder.folderPath()) + ": cannot be read (" + error + ")");
         return keysFailed;
     }
+    if (found.empty()) {
+        out << "no shortcuts of brelmo-keys in " << quoted(folder.folderPath()) << '\n';
+        if (!dryRun)
+            folder.removeFolderIfEmpty();
+        return keysDone;
+    }
+    out << "Shortcuts in " << quoted(folder.folderPath()) << ":\n";
     int code = keysDone;
-    size_t removed = 0;
     for (const FoundShortcut& link : found) {
-        const std::string path = quoted(pathOf(folder, link.fileName));
-        if (madeFor(link) == nullptr) {
-            out << "left " << path << ", which brelmo-keys did not make\n";
-        } else if (dryRun) {
-            out << "would remove " << path << '\n';
-            ++removed;
-        } else if (folder.remove(link.fileName, error)) {
-            out << "removed " << path << '\n';
-            ++removed;
-        } else {
-            report(err, path + ": could not be removed (" + error + ")");
+        if (madeFor(link) == nullptr)
+            out << "  left " << link.fileName << ", which brelmo-keys did not make\n";
+        else if (dryRun)
+            out << "  would remove " << link.fileName << '\n';
+        else if (folder.remove(link.fileName, error))
+            out << "  removed " << link.fileName << '\n';
+        else {
+            report(err, quoted(pathOf(folder, link.fileName)) + ": could not be removed (" + error + ")");
             code = keysFailed;
         }
     }
-    if (removed == 0 && code == keysDone)
-        out << "no shortcuts of brelmo-keys in " << quoted(folder.folderPath()) << '\n';
     if (!dryRun)
         folder.removeFolderIfEmpty();
     return code;

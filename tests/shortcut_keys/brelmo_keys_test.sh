@@ -61,7 +61,7 @@ for refusal in "${refusals[@]}"; do
     check "$refusal: refused with exit code 2 and a message, nothing changed ($(tr -d '\r' <"$work/err" | head -n 1))" $?
 done
 run -n remove
-[ $? -eq 0 ] && [ "$(grep -c '^would remove' "$work/out")" -eq 16 ] && [ "$(links | wc -l)" -eq 16 ]
+[ $? -eq 0 ] && [ "$(grep -c '^  would remove' "$work/out")" -eq 16 ] && [ "$(links | wc -l)" -eq 16 ]
 check "--dry-run remove says what it would remove and removes nothing" $?
 
 cp "$(folder)/Brelmo away.lnk" "$(folder)/Mine.lnk"

@@ -100,13 +100,12 @@ TEST(ShortcutKeys, AddMakesEveryWordsShortcutWithItsDefaultKey)
     EXPECT_EQ("away", away.arguments);
     EXPECT_EQ(0x0341, away.hotkey);
     EXPECT_EQ("Corvane: opens Edit Away Messages (Brelmo away)", away.description);
-    EXPECT_NE(std::string::npos,
-              added.out.find("made 'C:\\Start\\Programs\\Brelmo shortcut keys\\Brelmo away.lnk': Ctrl+Shift+A runs "
-                             "Brelmo away, which opens Edit Away Messages\n"));
+    EXPECT_EQ(0u, added.out.find("Shortcuts in 'C:\\Start\\Programs\\Brelmo shortcut keys':\n"));
+    EXPECT_NE(std::string::npos, added.out.find("\n  made Brelmo away.lnk: Ctrl+Shift+A opens Edit Away Messages\n"));
     // Once more: each is replaced, none doubled.
     const KeysRun again = run(folder, {"add", "away"});
     EXPECT_EQ(keysDone, again.code) << again.err;
-    EXPECT_EQ(0u, again.out.find("replaced 'C:\\Start"));
+    EXPECT_NE(std::string::npos, again.out.find("\n  replaced Brelmo away.lnk: Ctrl+Shift+A"));
     EXPECT_EQ(16u, folder.links.size());
 }
 
@@ -179,9 +178,8 @@ TEST(ShortcutKeys, ALinkItDidNotMakeIsNeverTouched)
     EXPECT_EQ(keysDone, removed.code) << removed.err;
     EXPECT_EQ(2u, folder.links.size());
     EXPECT_EQ(1u, folder.links.count("Mine.lnk"));
-    EXPECT_NE(std::string::npos, removed.out.find("removed 'C:\\Start\\Programs\\Brelmo shortcut keys\\Brelmo top.lnk'\n"));
-    EXPECT_NE(std::string::npos, removed.out.find("left 'C:\\Start\\Programs\\Brelmo shortcut keys\\Mine.lnk', which "
-                                                  "brelmo-keys did not make\n"));
+    EXPECT_NE(std::string::npos, removed.out.find("\n  removed Brelmo top.lnk\n"));
+    EXPECT_NE(std::string::npos, removed.out.find("\n  left Mine.lnk, which brelmo-keys did not make\n"));
     EXPECT_TRUE(folder.folderThere);
 }
 
@@ -191,8 +189,8 @@ TEST(ShortcutKeys, RemoveTakesOnlyItsOwnAndTheFolderWhenEmpty)
     run(folder, {"add"});
     const KeysRun dry = run(folder, {"remove", "--dry-run"});
     EXPECT_EQ(keysDone, dry.code);
-    EXPECT_EQ(16, std::count(dry.out.begin(), dry.out.end(), '\n'));
-    EXPECT_EQ(0u, dry.out.find("would remove '"));
+    EXPECT_EQ(16, std::count(dry.out.begin(), dry.out.end(), '\n') - 1);
+    EXPECT_NE(std::string::npos, dry.out.find("\n  would remove Brelmo away.lnk\n"));
     EXPECT_EQ(16u, folder.links.size());
     const KeysRun removed = run(folder, {"remove"});
     EXPECT_EQ(keysDone, removed.code);
@@ -208,7 +206,7 @@ TEST(ShortcutKeys, FailuresAreSaidAndStopTheRun)
     const KeysRun planned = run(dry, {"-n", "add", "away", "top"});
     EXPECT_EQ(keysDone, planned.code);
     EXPECT_EQ(0, dry.changes);
-    EXPECT_EQ(0u, planned.out.find("would make 'C:\\Start\\Programs\\Brelmo shortcut keys\\Brelmo away.lnk': Ctrl+Shift+A"));
+    EXPECT_NE(std::string::npos, planned.out.find("\n  would make Brelmo away.lnk: Ctrl+Shift+A"));
 
     FakeFolder noBrelmo;
     noBrelmo.brelmo = false;
