@@ -3,7 +3,8 @@
 // page's main thread: every task over 50 ms (the browser's long tasks) while
 // the pack is read, its gallery filled and its first thumbnails drawn, and
 // again while "Download all" zips it; the time from the paste to the first
-// thumbnail drawn; the zip's whole time. Beside it, interleaved run by run,
+// thumbnail drawn; the zip's whole time; and the same pack dropped as a
+// file (whose text the page keeps out of the text area until asked for). Beside it, interleaved run by run,
 // the floor: the same pack made by generatePack in one call on the main
 // thread, the least work that makes every skin (without drawing or
 // zipping), which the page used to do in one task. Medians of three runs.
@@ -73,7 +74,21 @@ async function pageRun(browser, url, text) {
       await new Promise((done) => setTimeout(done, 100));
     zipping.bytes = fs.readdirSync(downloads).filter((n) => n.endsWith(".zip"))
       .map((n) => fs.statSync(path.join(downloads, n)).size)[0];
-    return { reading, zipping };
+    // The same pack dropped on the pack as a file.
+    const dropping = await page.evaluate((t) => new Promise((done) => {
+      window.benchLong = [];
+      const before = window.skincolorPackTimes.length;
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([t], "pack.txt"));
+      document.getElementById("pack-text").dispatchEvent(new DragEvent("drop", { dataTransfer: dropped, bubbles: true }));
+      const wait = () => {
+        if (window.skincolorPackTimes.length > before && document.querySelectorAll("#gallery .skin").length === 10000)
+          setTimeout(() => done({ first: window.skincolorPackTimes[before].firstThumb, long: window.benchLong.slice() }), 100);
+        else setTimeout(wait, 20);
+      };
+      wait();
+    }), text);
+    return { reading, zipping, dropping };
   } finally {
     await page.close();
     fs.rmSync(downloads, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
@@ -111,7 +126,8 @@ async function main() {
                   p.reading.first.toFixed(0) + " ms, long tasks " +
                   JSON.stringify(p.reading.long.map(Math.round)) + "; zip " + p.zipping.time.toFixed(0) + " ms (" +
                   p.zipping.bytes + " bytes), long tasks " + JSON.stringify(p.zipping.long.map(Math.round)) +
-                  "; floor " + floors[run].toFixed(0) + " ms");
+                  "; dropped: first thumbnail " + p.dropping.first.toFixed(0) + " ms, long tasks " +
+                  JSON.stringify(p.dropping.long.map(Math.round)) + "; floor " + floors[run].toFixed(0) + " ms");
     }
     const longest = (list) => (list.length ? Math.max(...list) : 0);
     const say = (what, values) => console.log("web_pack: " + what + ": median " + median(values).toFixed(0) + " ms (runs: " +
@@ -120,6 +136,8 @@ async function main() {
     say("paste to the first thumbnail drawn", pages.map((p) => p.reading.first));
     say("longest main-thread task while reading and filling the gallery", pages.map((p) => longest(p.reading.long)));
     console.log("web_pack: main-thread tasks over 50 ms while reading, per run: " + pages.map((p) => p.reading.long.length).join(", "));
+    say("dropped as a file: to the first thumbnail drawn", pages.map((p) => p.dropping.first));
+    say("dropped as a file: longest main-thread task", pages.map((p) => longest(p.dropping.long)));
     say("Download all, whole zip", pages.map((p) => p.zipping.time));
     say("longest main-thread task while zipping", pages.map((p) => longest(p.zipping.long)));
     console.log("web_pack: main-thread tasks over 50 ms while zipping, per run: " + pages.map((p) => p.zipping.long.length).join(", "));

@@ -82,7 +82,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     clearTimeout(typingTimer);
     var input = packInput();
     readId = nextId++;
-    if (page.keepPack) page.keepPack({ text: $("pack-text").value, name: packName });
+    if (page.keepPack) page.keepPack({ text: pendingText !== null ? pendingText : $("pack-text").value, name: packName });
     if (input.length === 0) {
       show({ id: readId, problems: [], skins: [] });
       return;
@@ -228,6 +228,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
 
   // Selects line `number` of the pack's text.
   function selectLine(number) {
+    fillText();
     var area = $("pack-text");
     var lines = area.value.split(/\r\n|\r|\n/);
     if (number < 1 || number > lines.length) return;
@@ -249,7 +250,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     list.textContent = "";
     problems.forEach(function (problem) {
       var item = document.createElement("li");
-      if (problem.line > 0 && !packFile) {
+      if (problem.line > 0) {
         var button = document.createElement("button");
         button.type = "button";
         button.textContent = problem.text;
@@ -320,18 +321,46 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // A text file for the pack, from a drop on it or its file field: its
   // bytes are the pack, and the pack it replaces can be brought back.
   page.usePackFile = function (name, bytes) {
-    var previous = { text: $("pack-text").value, file: packFile, name: packName };
+    var previous = { text: pendingText !== null ? pendingText : $("pack-text").value, file: packFile, name: packName };
     if (previous.text !== "") {
       replaced = previous;
       $("pack-restore-line").hidden = false;
     }
     packFile = bytes;
     packName = name;
-    $("pack-text").value = new TextDecoder().decode(bytes);
     page.setText($("pack-message"), "");
     lastInputAt = performance.now();
+    // A long text takes the browser a long while to lay out in the text
+    // area: it is kept aside, the pack read from it, until asked for.
+    var area = $("pack-text");
+    var text = new TextDecoder().decode(bytes);
+    if (text.length > longText) {
+      area.value = "";
+      area.readOnly = true;
+      area.placeholder = name + ": " + text.split(/\r\n|\r|\n/).length + " lines, read from the file and not shown " +
+                         "here, so that the page stays quick.";
+      pendingText = text;
+      $("pack-show").hidden = false;
+    } else {
+      setPackText(text);
+    }
     refreshSoon(true);
   };
+  var longText = 65536;
+  var pendingText = null;
+  function setPackText(text) {
+    var area = $("pack-text");
+    pendingText = null;
+    area.value = text;
+    area.readOnly = false;
+    area.placeholder = area.getAttribute("data-placeholder");
+    $("pack-show").hidden = true;
+  }
+  function fillText() {
+    if (pendingText !== null) setPackText(pendingText);
+  }
+  $("pack-show").addEventListener("click", function () { fillText(); $("pack-text").focus(); });
+  $("pack-text").setAttribute("data-placeholder", $("pack-text").placeholder);
 
   // Whether `bytes` can be a pack at all; else says why at the pack's field
   // in skincolor-cli's words, leaving the pack as it is.
@@ -339,7 +368,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     var words = "";
     if (bytes.length === 0) words = name + " is empty; the pack is left as it was.";
     else if (bytes[0] === 0x42 && bytes[1] === 0x4d) words = name + " is a bitmap: drop a template on its field above; the pack is left as it was.";
-    else if (page.skincolor) {
+    else if (page.skincolor && mayBeUtf16(bytes)) {
       var read = page.skincolor.readPack(null, null, bytes, name);
       var whole = read.problems.filter(function (p) { return p.line === 0 && /UTF-16/.test(p.text); });
       if (whole.length) words = whole[0].text + "; the pack is left as it was.";
@@ -348,8 +377,19 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     return words !== "";
   };
 
+  // A byte-order mark of UTF-16, or a NUL byte anywhere: the core then
+  // says what it says of such a file.
+  function mayBeUtf16(bytes) {
+    return bytes.length >= 2 && (bytes[0] === 0xff && bytes[1] === 0xfe || bytes[0] === 0xfe && bytes[1] === 0xff) ||
+           bytes.indexOf(0) >= 0;
+  }
+
   page.restorePack = function (kept) {
-    $("pack-text").value = kept.text || "";
+    if (kept.text.length > longText) {
+      page.usePackFile(kept.name || "pack.txt", new TextEncoder().encode(kept.text));
+      return;
+    }
+    setPackText(kept.text);
     packName = kept.name || "pack.txt";
     packFile = null;
     refreshSoon(true);
@@ -360,8 +400,14 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     var back = replaced;
     replaced = null;
     $("pack-restore-line").hidden = true;
-    $("pack-text").value = back.text;
-    packFile = back.file;
+    if (back.file) {
+      page.usePackFile(back.name, back.file);
+      replaced = null;
+      $("pack-restore-line").hidden = true;
+      return;
+    }
+    setPackText(back.text);
+    packFile = null;
     packName = back.name;
     $("pack-text").focus();
     refreshSoon(true);

@@ -183,13 +183,16 @@ Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std:
     const Outcome work = checkPathLength(fs, longestWorkPath(folder, longestTitle(skins)));
     if (!isFine(work))
         return work;
+    // Never through a link or a junction: the journal of a run cut short
+    // there would name a place with a link on the way, which no run acts on.
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
         const std::string path = pathInFolder(folder, subfolder);
-        const EntryKind kind = fs.entryFacts(path, true).kind;
+        const EntryKind kind = fs.entryFacts(path, false).kind;
         if (kind != EntryKind::missing && kind != EntryKind::folder) {
             return failure(Fault::outputFailed, quoted(path),
-                           std::string("is not a folder; a skin keeps its ") +
-                               (subfolder == imagesFolderName ? "bitmaps" : "color files") + " in a folder of that name");
+                           std::string(kind == EntryKind::link ? "is a link, not a folder" : "is not a folder") +
+                               "; a skin keeps its " + (subfolder == imagesFolderName ? "bitmaps" : "color files") +
+                               " in a folder of that name");
         }
     }
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -225,7 +228,9 @@ Outcome stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& r
         if (!unreadStatus(place).empty())
             return failure(Fault::outputFailed, quoted(file.path), unreadStatus(place));
         PublishedFile published{item.kind, item.title, &skinFile(files, item.output), place.kind != EntryKind::missing,
-                                place.size, nullptr};
+                                place.size, nullptr, place};
+        if (!item.copiedFrom.empty())
+            published.like = fs.entryFacts(item.copiedFrom, false); // the copy keeps files.xml's permissions
         if (!item.copiedFrom.empty()) {
             publication.read.emplace_back();
             std::string& kept = publication.read.back();

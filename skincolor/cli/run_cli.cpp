@@ -216,9 +216,13 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
             return exitOutputFailed;
         }
         // The strip carries no title: the next skin finds this one's.
-        if (!last && !installing)
-            places[i + 1][static_cast<size_t>(Output::iconStrip)] =
-                EntryFacts{EntryKind::file, false, static_cast<std::uintmax_t>(iconStripSize), FileError::none};
+        if (!last && !installing) {
+            EntryFacts& strip = places[i + 1][static_cast<size_t>(Output::iconStrip)];
+            strip = places[i][static_cast<size_t>(Output::iconStrip)];
+            if (strip.kind != EntryKind::file) // the new one has what any new file gets
+                strip = EntryFacts{EntryKind::file, false, 0, FileError::none};
+            strip.size = iconStripSize;
+        }
     }
     return exitDone;
 }

@@ -19,7 +19,7 @@ bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& temp
         for (Output output : publishingOrder) {
             const EntryFacts& place = places[static_cast<size_t>(output)];
             publication.files.push_back(PublishedFile{placeKind(output, false), skin.title, &skinFile(files, output),
-                                                      place.kind != EntryKind::missing, place.size, nullptr});
+                                                      place.kind != EntryKind::missing, place.size, nullptr, place});
         }
         for (const ExpectedOutput& output : expectedOutputs(skin.title))
             placed.files.push_back(PlacedFile{pathInFolder(work.folder, output.name), output.size, std::string()});

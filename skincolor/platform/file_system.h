@@ -41,6 +41,11 @@ struct EntryFacts {
     bool readOnly;       // a file with every write permission off (the read-only attribute)
     std::uintmax_t size; // of a file
     FileError error;     // for missing: notFound, or why the entry cannot be looked at
+    // The permission bits and owner, where the system keeps them (not on
+    // Windows).
+    bool hasMode = false;
+    unsigned mode = 0;
+    std::uint32_t owner = 0, group = 0;
 };
 
 // Which file a path reaches, following links: device and index are equal
@@ -73,6 +78,11 @@ struct FileSystem {
     // folder cannot be flushed so, replaceEntry writes through instead).
     virtual FileError flush(const std::string& path) = 0;
     virtual FileError removeFile(const std::string& path) = 0;
+    // Gives the new file `to` the permissions (and, run as root, the owner)
+    // that `like`, a plain file's facts, says, so that a file replacing
+    // another keeps them: no call where a new file has them anyway, and
+    // nothing where `like` holds none (on Windows).
+    virtual FileError keepMode(const EntryFacts& like, const std::string& to) = 0;
     // A new folder for the program's own use: hidden where the system has
     // the attribute.
     virtual FileError makeHiddenFolder(const std::string& path) = 0;
@@ -117,7 +127,8 @@ FileSystem& systemFileSystem();
 // (hidden on Windows): LockFileEx on Windows, a POSIX record lock natively,
 // which is what Wine's LockFileEx takes too, so a native run and a Windows
 // run under Wine take turns. Natively, where that file cannot be made or
-// its file system keeps no record locks, the folder itself is locked.
+// its file system keeps no record locks, the folder itself is locked; a
+// link or a folder at its name gives notAFile.
 struct FolderLock {
     FileSystem* system = nullptr; // the one that holds it; none while no lock is held
     std::intptr_t handle = -1;

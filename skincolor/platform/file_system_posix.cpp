@@ -71,7 +71,12 @@ EntryFacts entryFacts(const std::string& path, bool followLink)
     else if (S_ISLNK(facts.st_mode))
         kind = EntryKind::link;
     const bool readOnly = kind == EntryKind::file && (facts.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return EntryFacts{kind, readOnly, static_cast<std::uintmax_t>(facts.st_size), FileError::none};
+    EntryFacts found{kind, readOnly, static_cast<std::uintmax_t>(facts.st_size), FileError::none};
+    found.hasMode = true;
+    found.mode = static_cast<unsigned>(facts.st_mode & 07777);
+    found.owner = static_cast<std::uint32_t>(facts.st_uid);
+    found.group = static_cast<std::uint32_t>(facts.st_gid);
+    return found;
 }
 
 bool fileIdentity(const std::string& path, FileIdentity& identity)
@@ -113,6 +118,38 @@ FileError flush(const std::string& path)
 FileError removeFile(const std::string& path)
 {
     return lastError(::unlink(path.c_str()));
+}
+
+// What a new file of this process gets: its permissions (0666 less the
+// umask), its owner and group; read once.
+struct NewFile {
+    unsigned mode;
+    uid_t owner;
+    gid_t group;
+};
+
+const NewFile& newFile()
+{
+    static const NewFile made = [] {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        return NewFile{0666u & ~static_cast<unsigned>(mask), ::geteuid(), ::getegid()};
+    }();
+    return made;
+}
+
+// The owner first: chown clears the set-user-ID bits that chmod then sets.
+// Only root gives a file away; a folder that gives its group to new files
+// is not looked at.
+FileError keepMode(const EntryFacts& like, const std::string& to)
+{
+    if (!like.hasMode || like.kind != EntryKind::file)
+        return FileError::none;
+    const NewFile& made = newFile();
+    if (made.owner == 0 && (like.owner != made.owner || like.group != made.group) &&
+        ::chown(to.c_str(), like.owner, like.group) != 0)
+        return errorOf(errno);
+    return like.mode == made.mode ? FileError::none : lastError(::chmod(to.c_str(), like.mode));
 }
 
 FileError makeHiddenFolder(const std::string& path)
@@ -246,8 +283,10 @@ FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle
     const int fd = ::open((path + "/" + lockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int opened = errno;
-        if (opened == EACCES || opened == EROFS || opened == EPERM || opened == ELOOP)
+        if (opened == EACCES || opened == EROFS || opened == EPERM)
             return lockFolderItself(path, wait, handle);
+        if (opened == ELOOP || opened == EISDIR)
+            return FileError::notAFile; // a link or a folder at its name, which the caller names
         return errorOf(opened);
     }
     const int code = holdLock(fd, lockRange, wait, handle);

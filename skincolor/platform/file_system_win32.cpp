@@ -158,6 +158,12 @@ bool folderIsReadable(const std::string& path)
     return true;
 }
 
+// A new file's permissions are its folder's: nothing to give it.
+FileError keepMode(const EntryFacts&, const std::string&)
+{
+    return FileError::none;
+}
+
 FileError listFolder(const std::string& path, std::vector<std::string>& names)
 {
     names.clear();

@@ -22,6 +22,10 @@ struct SystemFileSystem : FileSystem {
     }
     FileError flush(const std::string& path) override { return systemCalls::flush(path); }
     FileError removeFile(const std::string& path) override { return systemCalls::removeFile(path); }
+    FileError keepMode(const EntryFacts& like, const std::string& to) override
+    {
+        return systemCalls::keepMode(like, to);
+    }
     FileError makeHiddenFolder(const std::string& path) override { return systemCalls::makeHiddenFolder(path); }
     FileError makeFolder(const std::string& path) override { return systemCalls::makeFolder(path); }
     FileError removeEmptyFolder(const std::string& path) override { return systemCalls::removeEmptyFolder(path); }

@@ -201,10 +201,20 @@ std::string newJournalId()
     return hex(value, idDigits);
 }
 
+// Four lanes of 64-bit words side by side, so that the multiplications
+// overlap, then folded together with the tail and the length.
 std::uint64_t bytesHash(const std::string& bytes)
 {
-    std::uint64_t hash = mixed(0x243f6a8885a308d3u, bytes.size());
+    std::uint64_t lanes[4] = {0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
     size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
+            lanes[lane] = mixed(lanes[lane], word);
+        }
+    }
+    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lanes[0]), lanes[1]), lanes[2]), lanes[3]);
     for (; at + 8 <= bytes.size(); at += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + at, 8);
@@ -213,7 +223,7 @@ std::uint64_t bytesHash(const std::string& bytes)
     std::uint64_t rest = 0;
     for (size_t i = 0; at + i < bytes.size(); ++i)
         rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return mixed(mixed(hash, rest), 0x13198a2e03707344u);
+    return mixed(mixed(hash, rest), 0x452821e638d01377u);
 }
 
 FileMark markOf(const std::string& bytes)

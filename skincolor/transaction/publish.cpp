@@ -29,18 +29,23 @@ struct Run {
     std::string journalPath;
     std::list<std::string> copies;           // the earlier entries' bytes, where they are set aside by a copy
     std::vector<const std::string*> copyOf; // each move's, or null
+    std::vector<std::string> places;  // each move's place, worked out once
+    std::vector<std::string> folders; // ... and the folder it is in
     std::set<std::string> movedInto;  // the folders a new file was moved into
     bool setAny = false;              // an earlier entry was set aside
 };
 
-// The folder a place is in.
-std::string folderOfPlace(const Run& run, const JournalMove& move)
+// Each move's place and the folder it is in.
+void placeAll(Run& run)
 {
-    std::string relative;
-    placePath(move.kind, move.title, relative);
-    const size_t slash = relative.rfind('/');
-    return slash == std::string::npos ? folderOrCurrent(run.side.folder)
-                                      : sidePathOf(run.side.folder, relative.substr(0, slash));
+    for (const JournalMove& move : run.journal.moves) {
+        std::string relative;
+        placePath(move.kind, move.title, relative);
+        const size_t slash = relative.rfind('/');
+        run.places.push_back(sidePathOf(run.side.folder, relative));
+        run.folders.push_back(slash == std::string::npos ? folderOrCurrent(run.side.folder)
+                                                         : sidePathOf(run.side.folder, relative.substr(0, slash)));
+    }
 }
 
 FileError flushed(Run& run, const std::string& path)
@@ -57,13 +62,19 @@ Outcome planJournal(Run& run)
     run.journal.folders = run.publication.folders;
     for (const PublishedFile& file : run.publication.files) {
         JournalMove move{file.kind, file.title, SetAside::none, FileMark(), markOf(*file.bytes)};
+        run.journal.moves.push_back(move);
+    }
+    placeAll(run);
+    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
+        const PublishedFile& file = run.publication.files[i];
+        JournalMove& move = run.journal.moves[i];
         run.copyOf.push_back(nullptr);
         if (file.replaces) {
             move.how = setAsideByCopy ? SetAside::copy : SetAside::rename;
             move.earlier.size = file.earlierSize;
             const std::string* earlier = file.earlierBytes;
             if (setAsideByCopy) {
-                const std::string place = placeIn(run.side, move);
+                const std::string& place = run.places[i];
                 const EntryFacts facts = run.fs.entryFacts(place, true);
                 if (facts.kind != EntryKind::file)
                     return failed(place, "could not be set aside", facts.kind == EntryKind::missing ? facts.error
@@ -81,7 +92,6 @@ Outcome planJournal(Run& run)
             if (earlier != nullptr)
                 move.earlier = markOf(*earlier);
         }
-        run.journal.moves.push_back(move);
     }
     return fine();
 }
@@ -97,16 +107,29 @@ Outcome writeJournal(Run& run)
     return done == FileError::none ? fine() : failed(run.side.work, "the work folder's journal could not be written", done);
 }
 
+// The permissions and owner the new file keeps. A file system that keeps
+// none (FAT) refuses to change them: the new file then has what every new
+// file has there.
+FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged)
+{
+    const FileError kept = run.fs.keepMode(file.like, staged);
+    return kept == FileError::readOnly || kept == FileError::denied || kept == FileError::other ? FileError::none
+                                                                                                : kept;
+}
+
 // 2. Every new file in the work folder, then the folders to make.
 Outcome stage(Run& run)
 {
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const std::string staged = pathInFolder(run.side.work, stagedName(run.journal, i));
-        FileError done = run.fs.writeFile(staged, *run.publication.files[i].bytes);
+        const PublishedFile& file = run.publication.files[i];
+        FileError done = run.fs.writeFile(staged, *file.bytes);
+        if (done == FileError::none)
+            done = keptMode(run, file, staged);
         if (done == FileError::none)
             done = flushed(run, staged);
         if (done != FileError::none)
-            return failed(placeIn(run.side, run.journal.moves[i]), "could not be written", done);
+            return failed(run.places[i], "could not be written", done);
     }
     for (const std::string& folder : run.journal.folders) {
         const std::string path = pathInFolder(run.side.folder, folder);
@@ -138,14 +161,14 @@ Outcome setAside(Run& run)
         const JournalMove& move = run.journal.moves[i];
         if (move.how == SetAside::none)
             continue;
-        const std::string place = placeIn(run.side, move);
+        const std::string& place = run.places[i];
         const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
         const FileError done = move.how == SetAside::rename ? run.fs.replaceEntry(place, aside)
                                                             : run.fs.writeFile(aside, *run.copyOf[i]);
         if (done != FileError::none)
             return failed(place, "could not be put in place", done);
         run.setAny = true;
-        folders.insert(folderOfPlace(run, move));
+        folders.insert(run.folders[i]);
     }
     for (const std::string& folder : folders) {
         const FileError done = run.setAny ? flushed(run, folder) : FileError::none;
@@ -161,13 +184,13 @@ Outcome moveIn(Run& run)
 {
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const JournalMove& move = run.journal.moves[i];
-        const std::string place = placeIn(run.side, move);
+        const std::string& place = run.places[i];
         FileError done = move.kind == activeColorsKind() ? flushMovedInto(run) : FileError::none;
         if (done == FileError::none)
             done = run.fs.replaceEntry(pathInFolder(run.side.work, stagedName(run.journal, i)), place);
         if (done != FileError::none)
             return failed(place, "could not be put in place", done);
-        run.movedInto.insert(folderOfPlace(run, move));
+        run.movedInto.insert(run.folders[i]);
     }
     return fine();
 }
@@ -212,7 +235,7 @@ void cleanUp(Run& run)
 
 Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publication)
 {
-    Run run{fs, publication, Side{work.folder, work.path}, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, false};
+    Run run{fs, publication, Side{work.folder, work.path}, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, {}, {}, false};
     Outcome outcome = planJournal(run);
     if (!isFine(outcome))
         return outcome;

@@ -44,6 +44,10 @@ struct PublishedFile {
     bool replaces = true;
     std::uintmax_t earlierSize = 0;
     const std::string* earlierBytes = nullptr; // that entry's bytes, when the run read them
+    // The file whose permissions (and owner) the new file keeps: the one
+    // it replaces, or for the copy that keeps the skin's colors, files.xml;
+    // none (missing) when there is none.
+    EntryFacts like{EntryKind::missing, false, 0, FileError::notFound};
 };
 
 struct Publication {

@@ -52,8 +52,9 @@ Outcome takenName(const std::string& path, const char* taken, const char* what)
 }
 
 // The lock file's name holds the lock file or nothing: a link there is
-// never followed (on Windows opening it would reach its target), a folder
-// or a device never taken for it.
+// never followed (on Windows opening it would reach its target, so it is
+// looked at first; natively the lock refuses it), a folder or a device
+// never taken for it.
 Outcome checkLockName(FileSystem& fs, const std::string& folder)
 {
     const std::string path = pathInFolder(folder, lockFileName);
@@ -86,7 +87,7 @@ std::string workFolderOf(const std::string& folder)
 
 WorkFolder::WorkFolder(WorkFolder&& other) noexcept
     : system(other.system), folder(std::move(other.folder)), path(std::move(other.path)), lock(std::move(other.lock)),
-      made(std::exchange(other.made, false))
+      found(other.found), made(std::exchange(other.made, false))
 {
 }
 
@@ -99,6 +100,7 @@ WorkFolder& WorkFolder::operator=(WorkFolder&& other) noexcept
         folder = std::move(other.folder);
         path = std::move(other.path);
         lock = std::move(other.lock);
+        found = other.found;
         made = std::exchange(other.made, false);
     }
     return *this;
@@ -118,30 +120,37 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     work.folder = folder;
     work.path = workFolderOf(folder);
     const std::string shownFolder = quoted(folderOrCurrent(folder));
-    const Outcome name = checkLockName(fs, folder);
-    if (!isFine(name))
-        return name;
+    if (windowsSystem) {
+        const Outcome name = checkLockName(fs, folder);
+        if (!isFine(name))
+            return name;
+    }
     FileError locked = lockFolder(fs, folder, false, work.lock);
     if (locked == FileError::busy) {
         err << "skincolor-cli: " << shownFolder << ": another run is writing skins there; waiting for it to finish\n";
         locked = lockFolder(fs, folder, true, work.lock);
     }
-    if (locked == FileError::denied && fs.entryFacts(pathInFolder(folder, lockFileName), false).kind == EntryKind::file)
-        return refused(pathInFolder(folder, lockFileName),
-                       "the lock file cannot be opened (permission denied); no skin can be written there");
+    if (locked != FileError::none && locked != FileError::busy) {
+        const Outcome name = checkLockName(fs, folder);
+        if (!isFine(name))
+            return name;
+        if (locked == FileError::denied && fs.entryFacts(pathInFolder(folder, lockFileName), false).kind == EntryKind::file)
+            return refused(pathInFolder(folder, lockFileName),
+                           "the lock file cannot be opened (permission denied); no skin can be written there");
+    }
     if (locked != FileError::none)
         return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
     const EntryFacts facts = fs.entryFacts(work.path, false);
     if (facts.kind == EntryKind::missing && facts.error != FileError::notFound)
         return refused(work.path, "the work folder cannot be looked at (" + fileErrorText(facts.error) + ")");
     const char* taken = takenBy(facts.kind, EntryKind::folder);
+    work.found = facts.kind == EntryKind::folder;
     return taken == nullptr ? fine() : takenName(work.path, taken, "work folder");
 }
 
 Outcome prepareWorkFolder(FileSystem& fs, WorkFolder& work)
 {
-    const EntryFacts facts = fs.entryFacts(work.path, false);
-    if (facts.kind == EntryKind::folder) {
+    if (work.found) {
         const Outcome settled = settleWorkFolder(fs, Side{work.folder, work.path});
         if (!isFine(settled))
             return settled;

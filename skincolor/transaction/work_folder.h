@@ -27,7 +27,8 @@ struct WorkFolder {
     std::string folder; // as the user gave it
     std::string path;   // the work folder
     FolderLock lock;
-    bool made = false; // the work folder is this run's, to be removed
+    bool found = false; // an interrupted run left the work folder, when the lock was taken
+    bool made = false;  // the work folder is this run's, to be removed
 
     WorkFolder() = default;
     WorkFolder(WorkFolder&& other) noexcept;
@@ -51,6 +52,7 @@ std::string absoluteOf(FileSystem& fs, const std::string& path);
 // when the work folder's name is taken by anything but a folder.
 Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, std::ostream& err);
 
-// With the lock held: settles what an interrupted run left in the work
-// folder, refuses one holding anything else, and makes it fresh.
+// With the lock held (taken by lockWorkFolder, which looked at the work
+// folder): settles what an interrupted run left in the work folder,
+// refuses one holding anything else, and makes it fresh.
 Outcome prepareWorkFolder(FileSystem& fs, WorkFolder& work);

@@ -299,6 +299,11 @@ row "installed from a read-only skin folder ($how)" 0 "" \
 undo_read_only "$CASE/skin"
 new_case install; mkdir "$CASE/corvane"; echo "not a folder" >"$CASE/corvane/Imagez"
 row "Imagez is a file" 1 "'corvane/Imagez': is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
+if [ "$mode" = native ]; then # Wine shows a link of the file system beneath as what it points to
+    new_case install; mkdir -p "$CASE/corvane" "$CASE/sibling/Imagez"; ln -s ../sibling/Imagez "$CASE/corvane/Imagez"
+    row "Imagez is a link" 1 "'corvane/Imagez': is a link, not a folder" "" -- \
+        "${colors[@]}" --title I --skin skin --install corvane
+fi
 new_case install; mkdir -p "$CASE/corvane/Color/files.xml"
 row "a folder in files.xml's place" 1 "'corvane/Color/files.xml': could not be written (a folder is in its place)" "" -- \
     "${colors[@]}" --title I --skin skin --install corvane --activate

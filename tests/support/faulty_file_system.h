@@ -46,6 +46,10 @@ public:
     {
         return fails("removeFile") ? fault : real().removeFile(path);
     }
+    FileError keepMode(const EntryFacts& like, const std::string& to) override
+    {
+        return fails("keepMode") ? fault : real().keepMode(like, to);
+    }
     FileError makeHiddenFolder(const std::string& path) override
     {
         return fails("makeHiddenFolder") ? fault : real().makeHiddenFolder(path);

@@ -52,6 +52,7 @@ public:
     {
         return recorded(DiskCall{DiskCall::remove, path, {}, {}, false}, real().removeFile(path));
     }
+    FileError keepMode(const EntryFacts& like, const std::string& to) override { return real().keepMode(like, to); }
     FileError makeHiddenFolder(const std::string& path) override
     {
         return recorded(DiskCall{DiskCall::makeFolder, path, {}, {}, false}, real().makeHiddenFolder(path));

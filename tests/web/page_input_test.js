@@ -35,17 +35,14 @@ async function drop(page, selector, files) {
 
 const textOf = (page, id) => page.$eval("#" + id, (e) => ("value" in e && e.tagName !== "BUTTON" ? e.value : e.textContent));
 
+// The page in a browser context of its own, so that nothing one check kept
+// (storage, IndexedDB) reaches the next.
 async function fresh(browser, url = file, ownPrefix = file) {
-  const opened = await openPage(browser, url, ownPrefix);
+  const context = await browser.createBrowserContext();
+  const opened = await openPage(context, url + "#fore=40,110,220&back=240,170,30&title=Ocean", ownPrefix);
   await opened.page.setViewport({ width: 1280, height: 800 });
-  await opened.page.evaluate(() => new Promise((done) => {
-    localStorage.clear();
-    const request = indexedDB.deleteDatabase("skincolor");
-    request.onsuccess = request.onerror = request.onblocked = () => done();
-  }));
-  await opened.page.goto(url + "#fore=40,110,220&back=240,170,30&title=Ocean");
-  await opened.page.waitForSelector("html[data-state=ready]");
   await opened.page.evaluate(() => { window.copied = []; navigator.clipboard.writeText = async (t) => { window.copied.push(t); }; });
+  opened.page.on("close", () => context.close().catch(() => {}));
   return opened;
 }
 
@@ -108,6 +105,24 @@ describe("what the page does with what it is given", () => {
       await page.waitForFunction(() => document.getElementById("pack-message").textContent !== "");
       assert.equal(await textOf(page, "pack-text"), typedPack);
       fs.rmSync(folder, { recursive: true, force: true });
+    } finally { await close(); }
+  });
+
+  it("reads a long dropped pack whole, keeping its text out of the text area until asked for", async () => {
+    await open();
+    try {
+      const long = Array.from({ length: 4000 }, (_, i) => "Skin " + i + ": 1,2," + (i % 256) + " 4,5,6").join("\n") + "\n";
+      await typeInto(page, "#pack-text", typedPack);
+      await drop(page, "#pack-text", [["long.txt", text(long)]]);
+      await page.waitForSelector("html[data-pack=made]");
+      assert.equal(await page.$$eval("#gallery .skin", (all) => all.length), 4000);
+      assert.equal(await textOf(page, "pack-text"), "");
+      assert.equal(await page.$eval("#pack-text", (a) => a.readOnly), true);
+      await page.click("#pack-show");
+      assert.equal(await textOf(page, "pack-text"), long);
+      assert.equal(await page.$eval("#pack-text", (a) => a.readOnly), false);
+      await page.click("#pack-restore");
+      assert.equal(await textOf(page, "pack-text"), typedPack);
     } finally { await close(); }
   });
 
