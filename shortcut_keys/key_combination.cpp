@@ -48,7 +48,7 @@ unsigned keyOf(const std::string& name)
         return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(word[0])));
     if (word.size() >= 2 && word.size() <= 3 && word[0] == 'f' && std::isdigit(static_cast<unsigned char>(word[1])) &&
         (word.size() == 2 || std::isdigit(static_cast<unsigned char>(word[2])))) {
-        const int number = std::stoi(word.substr(1));
+        const int number = word.size() == 2 ? word[1] - '0' : (word[1] - '0') * 10 + (word[2] - '0');
         if (number >= 1 && number <= 12)
             return firstFunctionKey + static_cast<unsigned>(number - 1);
     }

@@ -15,13 +15,15 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int code = keysFailed;
     std::wstring programFolder, programs;
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
         std::cerr << "brelmo-keys: the shell's shortcuts cannot be used here\n";
-    else if (!shortcutFolders(programFolder, programs))
-        std::cerr << "brelmo-keys: the Start Menu folder cannot be found\n";
-    else {
-        Win32ShortcutFolder folder(programFolder, programs);
-        code = runShortcutKeys(arguments, folder, std::cout, std::cerr);
+    } else {
+        if (!shortcutFolders(programFolder, programs)) {
+            std::cerr << "brelmo-keys: the Start Menu folder cannot be found\n";
+        } else {
+            Win32ShortcutFolder folder(programFolder, programs);
+            code = runShortcutKeys(arguments, folder, std::cout, std::cerr);
+        }
         CoUninitialize();
     }
     // Started from Explorer: the window would close before it can be read.
