@@ -82,7 +82,7 @@ async function pageRun(browser, url, text) {
       dropped.items.add(new File([t], "pack.txt"));
       document.getElementById("pack-text").dispatchEvent(new DragEvent("drop", { dataTransfer: dropped, bubbles: true }));
       const wait = () => {
-        if (window.skincolorPackTimes.length > before && document.querySelectorAll("#gallery .skin").length === 10000)
+        if (window.skincolorPackTimes.length > before && document.documentElement.getAttribute("data-gallery") === "filled")
           setTimeout(() => done({ first: window.skincolorPackTimes[before].firstThumb, long: window.benchLong.slice() }), 100);
         else setTimeout(wait, 20);
       };

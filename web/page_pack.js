@@ -192,7 +192,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // in a box of its own that is laid out alone, so that a pack of thousands
   // never makes one long task.
   var fillTimer = 0;
-  var lot = 120;
+  var lot = 50;
   function fillGallery(read, kept) {
     cancelAnimationFrame(fillTimer);
     var gallery = $("gallery");
@@ -218,7 +218,9 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
       gallery.appendChild(fragment);
       for (var i = from; i < at; i++) observe(figures[i]);
       if (at < read.skins.length) fillTimer = requestAnimationFrame(some);
+      else if (!read.partial) document.documentElement.setAttribute("data-gallery", "filled");
     }
+    document.documentElement.setAttribute("data-gallery", "filling");
     some();
   }
   function observe(figure) {

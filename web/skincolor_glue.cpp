@@ -46,28 +46,25 @@ struct ChosenTemplate {
     std::string problem; // a line as the command line words it, or empty
 };
 
-typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
-
+// A template's rule (the command line's) and what was chosen for it.
 struct TemplateSlot {
-    const char* name;
-    int kept; // how many of its first bytes are used
-    TemplateCheck check;
+    const TemplateRule& rule;
     ChosenTemplate chosen;
 };
 
 TemplateSlot slots[] = {
-    {messageBaseName, messageHeaderCopy, messageBaseProblem, {}},
-    {iconsTemplateName, iconStripSize, iconsProblem, {}},
+    {messageBaseRule, {}},
+    {iconsRule, {}},
 };
 
 ChosenTemplate chooseTemplate(const TemplateSlot& slot, const char* bytes, int count, double fileSize)
 {
     ChosenTemplate chosen;
-    chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.kept ? count : slot.kept));
+    chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.rule.used ? count : slot.rule.used));
     const std::uintmax_t size = fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0;
-    const std::string problem = slot.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
+    const std::string problem = slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
     if (!problem.empty())
-        chosen.problem = quoted(slot.name) + ": " + problem;
+        chosen.problem = quoted(slot.rule.name) + ": " + problem;
     return chosen;
 }
 
@@ -354,7 +351,7 @@ const char* skincolorTemplateProblem(int which, const char* bytes, int count, do
         return reply("no such template");
     const TemplateSlot& slot = slots[which];
     const std::string head(bytes, static_cast<size_t>(count < bitmapHeaderBytes ? count : bitmapHeaderBytes));
-    return reply(slot.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
+    return reply(slot.rule.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
 }
 
 // The files of the last pack made: how many, and each one's path and bytes.

@@ -125,3 +125,6 @@ std::string iconsProblem(const std::string& head, std::uintmax_t fileSize)
                " (the header and " + text(iconStripRows) + " rows of " + text(iconRowBytes) + " bytes)";
     return std::string();
 }
+
+const TemplateRule messageBaseRule = {messageBaseName, messageHeaderCopy, messageBaseProblem};
+const TemplateRule iconsRule = {iconsTemplateName, iconStripSize, iconsProblem};

@@ -17,3 +17,13 @@ std::string messageBaseProblem(const std::string& head, std::uintmax_t fileSize)
 // 24-bit, uncompressed, 209 rows stored bottom-up, declared 32 pixels wide
 // (or 31 with 3 pad bytes), exactly the strip's size (20,118 bytes).
 std::string iconsProblem(const std::string& head, std::uintmax_t fileSize);
+
+// The two templates as every front end takes them: the file's name, how
+// many of its first bytes the painters use, and its check.
+struct TemplateRule {
+    const char* name;
+    int used;
+    std::string (*check)(const std::string& head, std::uintmax_t fileSize);
+};
+extern const TemplateRule messageBaseRule;
+extern const TemplateRule iconsRule;

@@ -9,17 +9,6 @@
 
 namespace {
 
-typedef std::string (*TemplateCheck)(const std::string& head, std::uintmax_t fileSize);
-
-struct TemplateRule {
-    const char* name;
-    std::uintmax_t copied; // what the generator reads of it
-    TemplateCheck check;
-};
-
-const TemplateRule messageBaseRule = {messageBaseName, messageHeaderCopy, messageBaseProblem};
-const TemplateRule iconsRule = {iconsTemplateName, iconStripSize, iconsProblem};
-
 // Where a missing template was looked for, and how to give the right folder.
 std::string notFoundIn(FileSystem& fs, const std::string& skinFolder)
 {
@@ -34,7 +23,7 @@ std::string notFoundIn(FileSystem& fs, const std::string& skinFolder)
 std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const std::string& path,
                          const TemplateRule& rule, std::string& bytes, std::uintmax_t& size)
 {
-    const FileError read = fs.readStart(path, static_cast<size_t>(rule.copied) + 1, bytes, size);
+    const FileError read = fs.readStart(path, static_cast<size_t>(rule.used) + 1, bytes, size);
     if (read == FileError::notFound)
         return notFoundIn(fs, skinFolder);
     if (read == FileError::notAFile)
@@ -45,8 +34,8 @@ std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const st
             return "is not a file";
         return "cannot be read (" + fileErrorText(read) + ")";
     }
-    if (bytes.size() > rule.copied)
-        bytes.resize(static_cast<size_t>(rule.copied));
+    if (bytes.size() > static_cast<size_t>(rule.used))
+        bytes.resize(static_cast<size_t>(rule.used));
     return std::string();
 }
 

@@ -282,6 +282,43 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
     corvane = first;
 }
 
+// The run that settles a killed one killed in turn, at each of its calls:
+// every step of settling is one that a second try finds done, so a third
+// run still leaves the skin old or new.
+TEST_F(Journals, SettlingKilledAnywhereIsSettledAgain)
+{
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+    const int stride = windowsSystem ? 17 : 5; // kill points of the first run; under Wine each run costs
+    for (int first = 1;; first += stride) {
+        freshFolders();
+        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        FaultyFileSystem killedFirst;
+        killedFirst.failAt = first;
+        killedFirst.killed = true;
+        run(killedFirst, alphaRun(3, true, true));
+        if (killedFirst.calls < first)
+            break;
+        const Tree killed = treeOf(root.path());
+        for (int second = 1;; ++second) {
+            putTree(root.path(), killed);
+            FaultyFileSystem killedSecond;
+            killedSecond.failAt = second;
+            killedSecond.killed = true;
+            run(killedSecond, otherRun(true));
+            if (killedSecond.calls < second)
+                break;
+            const std::string failed = "killed at call " + std::to_string(first) + ", its settling at call " +
+                                       std::to_string(second) + " (" +
+                                       killedSecond.names[static_cast<size_t>(second - 1)] + ")";
+            ASSERT_EQ(exitDone, run(otherRun(true))) << failed << ": " << err;
+            const std::string side = alphaSide(true, oldSkin, newSkin, true);
+            EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
+            EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
+            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -114,7 +114,7 @@ describe("what the page does with what it is given", () => {
       const long = Array.from({ length: 4000 }, (_, i) => "Skin " + i + ": 1,2," + (i % 256) + " 4,5,6").join("\n") + "\n";
       await typeInto(page, "#pack-text", typedPack);
       await drop(page, "#pack-text", [["long.txt", text(long)]]);
-      await page.waitForSelector("html[data-pack=made]");
+      await page.waitForSelector("html[data-pack=made][data-gallery=filled]");
       assert.equal(await page.$$eval("#gallery .skin", (all) => all.length), 4000);
       assert.equal(await textOf(page, "pack-text"), "");
       assert.equal(await page.$eval("#pack-text", (a) => a.readOnly), true);
