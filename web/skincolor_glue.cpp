@@ -8,9 +8,9 @@
 // at a time when asked for; and the facts of a skin's files (names, sizes,
 // folders) go to the page from here, so that it types none of them.
 #include "checks/batch_file.h"
-#include "checks/split.h"
 #include "checks/color_argument.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
+#include "utils/split.h"
 #include "checks/template_check.h"
 #include "checks/title_check.h"
 #include "driver/make_skin.h"
@@ -96,19 +96,11 @@ std::vector<PackFile> packFiles;
 // The last batch file read, whose skins are then made one at a time.
 BatchFile pack;
 
-// The folder of a skin folder that an output goes into, '/' after it.
-std::string placeFolder(SkinPlace place)
+// The folder of a skin folder that an output goes into, '/' after it
+// (nothing for the skin folder itself).
+std::string placeFolder(const OutputFile& output)
 {
-    switch (place) {
-    case SkinPlace::imagez:
-        return std::string(imagesFolderName) + "/";
-    case SkinPlace::color:
-        return std::string(colorsFolderName) + "/";
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return std::string();
+    return output.folder[0] == '\0' ? std::string() : output.folder + std::string("/");
 }
 
 // Adds the files a skin folder takes of `skin` to packFiles.
@@ -116,9 +108,8 @@ void addPackSkin(const SkinRequest& skin)
 {
     const SkinFiles files = makeFromChosen(skin);
     for (const OutputFile& output : outputFiles) {
-        if (output.place != SkinPlace::none)
-            packFiles.push_back(PackFile{placeFolder(output.place) + outputName(output.output, skin.title),
-                                         skinFile(files, output.output)});
+        if (output.placed)
+            packFiles.push_back(PackFile{placedName(output.output, skin.title), skinFile(files, output.output)});
     }
 }
 
@@ -330,10 +321,10 @@ const char* skincolorFacts()
         json += ",\"suffix\":";
         addJsonString(json, file.suffix);
         json += std::string(",\"titled\":") + (file.titled ? "true" : "false") + ",\"folder\":";
-        if (file.place == SkinPlace::none)
+        if (!file.placed)
             json += "null";
         else
-            addJsonString(json, placeFolder(file.place));
+            addJsonString(json, placeFolder(file));
         json += "}";
     }
     json += "],\"imagesFolder\":\"" + std::string(imagesFolderName) + "\",\"colorsFolder\":\"" + colorsFolderName +

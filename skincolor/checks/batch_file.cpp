@@ -1,8 +1,8 @@
 #include "checks/batch_file.h"
 
 #include "checks/color_argument.h"
-#include "checks/quoted.h"
-#include "checks/split.h"
+#include "utils/quoted.h"
+#include "utils/split.h"
 #include "checks/title_check.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "checks/color_argument.h"
 
-#include "checks/quoted.h"
-#include "checks/split.h"
+#include "utils/quoted.h"
+#include "utils/split.h"
 
 #include <vector>
 

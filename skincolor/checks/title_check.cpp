@@ -1,6 +1,6 @@
 #include "checks/title_check.h"
 
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 

@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 
 #include "checks/color_argument.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "checks/title_check.h"
 #include "cli/option_suggestion.h"
 #include "cli/options.h"

@@ -1,6 +1,7 @@
 #include "cli/help_text.h"
 
 #include "cli/options.h"
+#include "driver/skin_files.h"
 #include "platform/platform_rules.h"
 #include "skintools/version.h"
 
@@ -20,14 +21,25 @@ const char* const usageLines[] = {
     "Recolors a Corvane skin: from the templates message-base.bmp and icons.bmp",
     "in the skin folder it writes, beside them, the same five files as the",
     "skincolor dialog, byte for byte:",
-    "  message-window-TITLE.bmp   the message window in the new colors",
-    "  icons-TITLE.bmp            the icon bar: the template's icons on new spheres",
-    "  required-background.bmp    the icon backgrounds (rewritten by every skin)",
-    "  TITLE.xml                  the color file that points the skin at the bitmaps",
-    "  TITLE.bat                  copies TITLE.xml onto Color\\files.xml",
+};
+
+// What each output is, indexed by Output; the help lists them by their
+// names for a title TITLE, in the order they are put in place.
+const char* const outputAbouts[outputCount] = {
+    "the message window in the new colors",
+    "the icon backgrounds (rewritten by every skin)",
+    "copies TITLE.xml onto Color\\files.xml",
+    "the color file that points the skin at the bitmaps",
+    "the icon bar: the template's icons on new spheres",
+};
+
+const char* const beforeOptions[] = {
     "",
     "Options:",
 };
+
+// Where an output's words begin, after its name.
+const size_t aboutColumn = 29;
 
 const char* const afterOptions[] = {
     "",
@@ -48,6 +60,17 @@ const char* const afterOptions[] = {
     "Exit codes: 0 done, 1 a skin (or standard output) could not be written,",
     "2 bad usage or input.",
 };
+
+// A line of an option's help, with the longest title's length in its place.
+std::string helpLine(const char* line)
+{
+    std::string text = line;
+    const std::string mark = "{maxTitleBytes}";
+    const size_t at = text.find(mark);
+    if (at != std::string::npos)
+        text.replace(at, mark.size(), std::to_string(maxTitleBytes));
+    return text;
+}
 
 // Where an option's help begins, after its names.
 const size_t helpColumn = 17;
@@ -76,7 +99,7 @@ std::string optionLines(const CliOption& option)
     for (size_t i = 0; i < std::size(option.help) && option.help[i] != nullptr; ++i) {
         if (i > 0)
             text += std::string(helpColumn, ' ');
-        text += option.help[i];
+        text += helpLine(option.help[i]);
         const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
         if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
             text += " (also " + windowsNamesText(option) + ")";
@@ -91,6 +114,13 @@ std::string cliHelpText()
 {
     std::string text;
     for (const char* line : usageLines)
+        text += std::string(line) + '\n';
+    for (Output output : publishingOrder) {
+        std::string line = "  " + outputName(output, "TITLE");
+        line.resize(aboutColumn, ' ');
+        text += line + outputAbouts[static_cast<int>(output)] + '\n';
+    }
+    for (const char* line : beforeOptions)
         text += std::string(line) + '\n';
     for (size_t i = 0; i < cliOptionCount; ++i)
         text += optionLines(cliOptions[i]);

@@ -1,6 +1,6 @@
 #include "cli/inexact_arguments.h"
 
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "checks/title_check.h"
 #include "cli/options.h"
 

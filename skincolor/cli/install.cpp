@@ -1,54 +1,13 @@
 #include "cli/install.h"
 
-#include "checks/expected_outputs.h"
-#include "checks/quoted.h"
 #include "cli/output_checks.h"
-#include "driver/folder_path.h"
 #include "driver/skin_files.h"
-#include "driver/skin_texts.h"
-#include "platform/file_system.h"
+#include "platform/folder_path.h"
 #include "transaction/journal.h"
-#include "transaction/settle.h"
 #include "transaction/work_folder.h"
-
+#include "utils/quoted.h"
 
 namespace {
-
-// The folder of a Corvane skin that an output goes into.
-std::string placeFolder(const std::string& folder, SkinPlace place)
-{
-    switch (place) {
-    case SkinPlace::imagez:
-        return pathInFolder(folder, imagesFolderName);
-    case SkinPlace::color:
-        return pathInFolder(folder, colorsFolderName);
-    case SkinPlace::root:
-    case SkinPlace::none:
-        break;
-    }
-    return folder;
-}
-
-// The outputs a skin places, in the order they are moved.
-std::vector<Output> placedOutputs()
-{
-    std::vector<Output> placed;
-    for (Output output : publishingOrder) {
-        if (outputFile(output).place != SkinPlace::none)
-            placed.push_back(output);
-    }
-    return placed;
-}
-
-// A placed file and what its bytes are: an output of the skin, or the
-// skin's own files.xml.
-struct Item {
-    PlacedFile file;
-    Output output;
-    std::string copiedFrom; // the skin's files.xml, for the copy that keeps it; else empty
-    char kind;              // the place (see transaction/journal.h)
-    std::string title;
-};
 
 // Why a status of the Corvane skin's color files cannot be relied on, or
 // empty: only "not found" means absent.
@@ -90,77 +49,81 @@ Outcome identicalCopy(FileSystem& fs, const std::string& colors, const std::stri
     return fine();
 }
 
-// What installing `title` places, in the order it is moved, and what is
-// said of the skin's own colors. A failed output when the colors to keep
-// cannot be looked at, or when the place that keeps them holds something
-// other than a plain file.
-Outcome plan(FileSystem& fs, const InstallRun& run, const std::string& title, std::vector<Item>& items,
-             std::string& colorsNote)
+// A file of the plan at the place of `kind` (and `title`), as it stands.
+PlannedFile plannedFile(FileSystem& fs, const std::string& folder, Output output, char kind, const std::string& title,
+                        const std::string& note)
 {
-    items.clear();
-    colorsNote.clear();
-    for (Output output : placedOutputs()) {
-        Item item{PlacedFile{std::string(), expectedSize(output, title), std::string()}, output, std::string(),
-                  placeKind(output, true), title};
-        std::string relative;
-        placePath(item.kind, title, relative);
-        item.file.path = sidePathOf(run.folder, relative);
-        items.push_back(item);
-    }
-    const std::string colors = placeFolder(run.folder, SkinPlace::color);
-    const std::string active = pathInFolder(colors, activeColorsName);
-    const std::string original = pathInFolder(colors, originalColorsName);
-    const EntryFacts activeFacts = fs.entryFacts(active, true);
-    const EntryFacts originalFacts = fs.entryFacts(original, false);
-    for (const auto& facts : {std::make_pair(&active, &activeFacts), std::make_pair(&original, &originalFacts)}) {
-        const std::string problem = unreadStatus(*facts.second);
-        if (!problem.empty())
-            return failure(Fault::outputFailed, quoted(*facts.first), problem);
-    }
-    if (originalFacts.kind != EntryKind::missing && originalFacts.kind != EntryKind::file)
-        return failure(Fault::outputFailed, quoted(original),
-                       "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
-    // Activating replaces files.xml, and so does the batch file installed.
-    if (activeFacts.kind == EntryKind::file && originalFacts.kind == EntryKind::missing) {
-        std::string copy;
-        const Outcome looked = identicalCopy(fs, colors, active, activeFacts, copy);
-        if (!isFine(looked))
-            return looked;
-        if (copy.empty())
-            items.push_back(Item{PlacedFile{original, activeFacts.size, "the skin's own colors, kept"},
-                                 Output::xmlFragment, active, originalColorsKind(), std::string()});
-        else if (run.activate)
-            colorsNote = quoted(active) + " is not kept as " + quoted(originalColorsName) + ": " + quoted(copy) +
-                         " holds the same colors";
-    } else if (run.activate && originalFacts.kind == EntryKind::file) {
-        colorsNote = quoted(original) + " keeps the skin's own colors already";
-    }
-    if (run.activate)
-        items.push_back(Item{PlacedFile{active, expectedSize(Output::xmlFragment, title),
-                                        "the skin's colors are now " + quotedValue(title) +
-                                            (run.lastOfPack ? ", the last skin of the pack" : "")},
-                             Output::xmlFragment, std::string(), activeColorsKind(), std::string()});
+    PlannedFile file{output, kind, title, std::string(), std::string(), EntryFacts{}, false, EntryFacts{}, note};
+    placePath(kind, title, file.place);
+    file.path = pathOfPlace(folder, file.place);
+    file.standing = fs.entryFacts(file.path, false);
+    file.like = file.standing;
+    return file;
+}
+
+// The skin's files.xml, read whole as it was found (`facts`), to keep it.
+Outcome readColors(FileSystem& fs, const std::string& active, const EntryFacts& facts, std::string& colors)
+{
+    std::uintmax_t size = 0;
+    FileError read = fs.readStart(active, static_cast<size_t>(facts.size) + 1, colors, size);
+    if (read == FileError::none && (colors.size() != facts.size || size != facts.size))
+        read = FileError::other; // it changed while it was looked at
+    if (read != FileError::none)
+        return failure(Fault::outputFailed, quoted(active), "cannot be read (" + fileErrorText(read) + ")");
     return fine();
 }
 
-bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b)
+// The color files of the skin `plans[index]`, after its outputs: the copy
+// that keeps the skin's files.xml, when it is kept, and, to activate the
+// skin, the new files.xml; what is said of the skin's own colors.
+Outcome planColors(FileSystem& fs, const RunFolders& folders, std::vector<SkinPlan>& plans, size_t index, bool activate)
 {
-    FileIdentity first, second;
-    return fs.fileIdentity(folderOrCurrent(a), first) && fs.fileIdentity(b, second) &&
-           first.device == second.device && first.index == second.index;
+    SkinPlan& plan = plans[index];
+    const std::string colors = pathInFolder(folders.install, colorsFolderName);
+    PlannedFile original =
+        plannedFile(fs, folders.install, Output::xmlFragment, originalColorsKind(), std::string(), "the skin's own colors, kept");
+    PlannedFile active = plannedFile(fs, folders.install, Output::xmlFragment, activeColorsKind(), std::string(),
+                                     "the skin's colors are now " + quotedValue(plan.skin.title) +
+                                         (folders.pack ? ", the last skin of the pack" : ""));
+    original.kept = true;
+    original.like = fs.entryFacts(active.path, false); // the copy keeps files.xml's permissions
+    const EntryFacts activeFacts = fs.entryFacts(active.path, true);
+    for (const PlannedFile* file : {&active, &original}) {
+        const EntryFacts& facts = file == &active ? activeFacts : file->standing;
+        const std::string problem = unreadStatus(facts);
+        if (!problem.empty())
+            return failure(Fault::outputFailed, quoted(file->path), problem);
+    }
+    if (original.standing.kind != EntryKind::missing && original.standing.kind != EntryKind::file)
+        return failure(Fault::outputFailed, quoted(original.path),
+                       "is not a plain file; it keeps the skin's own colors, so files.xml is left as it is");
+    // What earlier skins of the run publish: a files-original.xml already
+    // keeps the colors; a files.xml (a skin titled "files") is one of ours.
+    std::uintmax_t size = 0;
+    const bool keptBefore = publishedBefore(plans, index, original.place, size) != nullptr;
+    const bool oursBefore = publishedBefore(plans, index, active.place, size) != nullptr;
+    // Activating replaces files.xml, and so does the batch file installed.
+    if (activeFacts.kind == EntryKind::file && original.standing.kind == EntryKind::missing && !keptBefore) {
+        std::string copy;
+        Outcome looked = oursBefore ? fine() : identicalCopy(fs, colors, active.path, activeFacts, copy);
+        if (isFine(looked) && copy.empty() && !oursBefore)
+            looked = readColors(fs, active.path, activeFacts, plan.keptColors);
+        if (!isFine(looked))
+            return looked;
+        if (!copy.empty() && activate)
+            plan.colorsNote = quoted(active.path) + " is not kept as " + quoted(originalColorsName) + ": " +
+                              quoted(copy) + " holds the same colors";
+        else if (copy.empty() && !oursBefore)
+            plan.files.push_back(original);
+    } else if (activate && (original.standing.kind == EntryKind::file || keptBefore)) {
+        plan.colorsNote = quoted(original.path) + " keeps the skin's own colors already";
+    }
+    if (activate)
+        plan.files.push_back(active);
+    return fine();
 }
 
 } // namespace
-
-Outcome installedFiles(FileSystem& fs, const InstallRun& run, const std::string& title, PlacedSkin& placed)
-{
-    std::vector<Item> items;
-    const Outcome planned = plan(fs, run, title, items, placed.colorsNote);
-    placed.files.clear();
-    for (const Item& item : items)
-        placed.files.push_back(item.file);
-    return planned;
-}
 
 Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const std::string& folder)
 {
@@ -178,82 +141,43 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
     return fine();
 }
 
-Outcome checkInstallPlaces(FileSystem& fs, const std::string& folder, const std::vector<SkinRequest>& skins, bool activate)
+Outcome planInstall(FileSystem& fs, const RunFolders& folders, std::vector<SkinPlan>& plans)
 {
-    const Outcome work = checkPathLength(fs, longestWorkPath(folder, longestTitle(skins)));
+    const Outcome work = checkPathLength(fs, longestWorkPath(folders.install, longestTitle(plans)));
     if (!isFine(work))
         return work;
     // Never through a link or a junction: the journal of a run cut short
     // there would name a place with a link on the way, which no run acts on.
+    std::vector<std::string> missing;
     for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
-        const std::string path = pathInFolder(folder, subfolder);
-        const EntryKind kind = fs.entryFacts(path, false).kind;
-        if (kind != EntryKind::missing && kind != EntryKind::folder) {
+        const std::string path = pathInFolder(folders.install, subfolder);
+        const EntryFacts facts = fs.entryFacts(path, false);
+        if (facts.kind == EntryKind::missing && facts.error == FileError::notFound)
+            missing.push_back(subfolder);
+        else if (facts.kind != EntryKind::missing && facts.kind != EntryKind::folder)
             return failure(Fault::outputFailed, quoted(path),
-                           std::string(kind == EntryKind::link ? "is a link, not a folder" : "is not a folder") +
+                           std::string(facts.kind == EntryKind::link ? "is a link, not a folder" : "is not a folder") +
                                "; a skin keeps its " + (subfolder == imagesFolderName ? "bitmaps" : "color files") +
                                " in a folder of that name");
+    }
+    if (!plans.empty())
+        plans.front().folders = missing; // the first skin makes them
+    for (size_t i = 0; i < plans.size(); ++i) {
+        SkinPlan& plan = plans[i];
+        plan.durable = folders.activate && i + 1 == plans.size();
+        for (Output output : publishingOrder) {
+            if (outputFile(output).placed)
+                plan.files.push_back(plannedFile(fs, folders.install, output, placeKind(output, true), plan.skin.title,
+                                                 std::string()));
+        }
+        const Outcome colors = planColors(fs, folders, plans, i, plan.durable);
+        if (!isFine(colors))
+            return colors;
+        for (const PlannedFile& file : plan.files) {
+            const Outcome checked = checkPlace(fs, file);
+            if (!isFine(checked))
+                return checked;
         }
     }
-    for (size_t i = 0; i < skins.size(); ++i) {
-        const std::string& title = skins[i].title;
-        const bool activated = activate && i + 1 == skins.size();
-        PlacedSkin placed;
-        const Outcome planned = installedFiles(fs, InstallRun{folder, activated, false}, title, placed);
-        if (!isFine(planned))
-            return planned;
-        for (const PlacedFile& file : placed.files) {
-            const std::string problem = outputPlaceProblem(fs.entryFacts(file.path, false));
-            if (!problem.empty())
-                return failure(Fault::outputFailed, quoted(file.path), problem);
-            const Outcome length = checkPathLength(fs, file.path);
-            if (!isFine(length))
-                return length;
-        }
-    }
-    return fine();
-}
-
-Outcome stageInstall(FileSystem& fs, const SkinFiles& files, const InstallRun& run, const std::string& title,
-                     Publication& publication, PlacedSkin& placed)
-{
-    std::vector<Item> items;
-    const Outcome planned = plan(fs, run, title, items, placed.colorsNote);
-    if (!isFine(planned))
-        return planned;
-    const std::string* keptColors = nullptr; // files.xml's bytes, read to keep them
-    for (const Item& item : items) {
-        const PlacedFile& file = item.file;
-        const EntryFacts place = fs.entryFacts(file.path, false);
-        if (!unreadStatus(place).empty())
-            return failure(Fault::outputFailed, quoted(file.path), unreadStatus(place));
-        PublishedFile published{item.kind, item.title, &skinFile(files, item.output), place.kind != EntryKind::missing,
-                                place.size, nullptr, place};
-        if (!item.copiedFrom.empty())
-            published.like = fs.entryFacts(item.copiedFrom, false); // the copy keeps files.xml's permissions
-        if (!item.copiedFrom.empty()) {
-            publication.read.emplace_back();
-            std::string& kept = publication.read.back();
-            published.bytes = &kept;
-            std::uintmax_t size = 0;
-            FileError problem = fs.readStart(item.copiedFrom, static_cast<size_t>(file.size) + 1, kept, size);
-            if (problem == FileError::none && (kept.size() != file.size || size != file.size))
-                problem = FileError::other; // changed since it was looked at
-            if (problem != FileError::none)
-                return failure(Fault::outputFailed, quoted(file.path), "could not be written (" + fileErrorText(problem) + ")");
-            keptColors = &kept;
-        }
-        if (item.kind == activeColorsKind() && place.kind == EntryKind::file)
-            published.earlierBytes = keptColors;
-        publication.files.push_back(published);
-    }
-    for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
-        const EntryFacts facts = fs.entryFacts(pathInFolder(run.folder, subfolder), true);
-        if (facts.kind == EntryKind::missing && facts.error == FileError::notFound)
-            publication.folders.push_back(subfolder);
-    }
-    publication.durable = run.activate;
-    for (const Item& item : items)
-        placed.files.push_back(item.file);
     return fine();
 }

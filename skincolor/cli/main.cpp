@@ -1,8 +1,6 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
 #include "cli/arguments.h"
 #include "cli/help_text.h"
-#include "cli/inexact_arguments.h"
-#include "cli/report.h"
 #include "cli/run_cli.h"
 #include "platform/console.h"
 
@@ -14,18 +12,11 @@ namespace {
 
 int run(int argc, char** argv)
 {
-    const std::vector<CommandLineArgument> given = commandLineArguments(argc, argv);
-    const std::vector<std::string> inexact = inexactArgumentProblems(given);
-    if (!inexact.empty()) {
-        for (const std::string& problem : inexact)
-            report(std::cerr, problem);
-        return exitBadInput;
-    }
     // A closed standard input, or a folder, reads as an empty one: mark it
     // unreadable, so that --batch - says so instead of "names no skin".
     if (!standardInputReadable())
         std::cin.setstate(std::ios::badbit);
-    return runCli(argumentTexts(given), std::cin, std::cout, std::cerr);
+    return runCommandLine(commandLineArguments(argc, argv), std::cin, std::cout, std::cerr);
 }
 
 bool quietRun(int argc, char** argv)

@@ -8,7 +8,7 @@ const CliOption cliOptions[] = {
     {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, #RRGGBB or #RGB"}},
     {OptionId::back, "--back", "", "COLOR", {}, {"the back color, written the same way"}},
     {OptionId::title, "--title", "", "TITLE", {},
-     {"names the outputs: printable ASCII, at most 63 bytes, none of",
+     {"names the outputs: printable ASCII, at most {maxTitleBytes} bytes, none of",
       "/ \\ : * ? \" < > |, no device name of Windows (CON, PRN, AUX,",
       "NUL, COM0..9, LPT0..9, CONIN$, CONOUT$)"}},
     {OptionId::skin, "--skin", "", "DIR", {}, {"the skin folder (default: the current directory)"}},

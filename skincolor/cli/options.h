@@ -14,7 +14,7 @@ struct CliOption {
     const char* shortName;    // "-q", or empty
     const char* valueName;    // what the help calls the value ("COLOR"); empty: the option takes none
     const char* windowsNames[4]; // the system's own words for it on Windows ("/?"); the unused ones null
-    const char* help[4];      // its lines in the help; the unused ones null
+    const char* help[4];      // its lines in the help, where {maxTitleBytes} stands for that number; the unused ones null
 };
 
 extern const CliOption cliOptions[];

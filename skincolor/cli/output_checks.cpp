@@ -1,19 +1,14 @@
 #include "cli/output_checks.h"
 
-#include "checks/expected_outputs.h"
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "platform/folder_path.h"
+#include "transaction/journal.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
 #include "transaction/work_folder.h"
 
 namespace {
-
-bool sameFile(const FileIdentity& a, const FileIdentity& b)
-{
-    return a.device == b.device && a.index == b.index;
-}
 
 struct Template {
     std::string path;
@@ -71,6 +66,14 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path)
                    "the path is too long for Windows (" + std::to_string(absolute.size()) + " characters)");
 }
 
+Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
+{
+    const std::string problem = outputPlaceProblem(file.standing);
+    if (!problem.empty())
+        return failure(Fault::outputFailed, quoted(file.path), problem);
+    return checkPathLength(fs, file.path);
+}
+
 namespace {
 
 // The two templates, each looked at once; bad input when they are one file.
@@ -94,12 +97,12 @@ Outcome lookAtTemplates(FileSystem& fs, const std::string& skinFolder, Template 
 
 } // namespace
 
-std::string longestTitle(const std::vector<SkinRequest>& skins)
+std::string longestTitle(const std::vector<SkinPlan>& plans)
 {
     std::string longest;
-    for (const SkinRequest& skin : skins)
-        if (skin.title.size() > longest.size())
-            longest = skin.title;
+    for (const SkinPlan& plan : plans)
+        if (plan.skin.title.size() > longest.size())
+            longest = plan.skin.title;
     return longest;
 }
 
@@ -110,8 +113,7 @@ Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder)
     return lookAtTemplates(fs, skinFolder, templates, reachable);
 }
 
-Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const std::vector<SkinRequest>& skins,
-                          std::vector<OutputPlaces>& places)
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans)
 {
     Template templates[2];
     bool reachable = false;
@@ -119,31 +121,32 @@ Outcome checkOutputPlaces(FileSystem& fs, const std::string& skinFolder, const s
     if (!isFine(apart))
         return apart;
 
-    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(skins)));
+    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(plans)));
     if (!isFine(work))
         return work;
-    places.clear();
-    for (const SkinRequest& skin : skins) {
-        OutputPlaces skinPlaces;
-        for (const ExpectedOutput& output : expectedOutputs(skin.title)) {
-            const std::string place = pathInFolder(skinFolder, output.name);
-            const EntryFacts facts = fs.entryFacts(place, false);
-            const Template* overwritten = reachable ? templateAt(fs, place, facts, templates) : nullptr;
+    for (SkinPlan& plan : plans) {
+        // Looked at in the order of the outputs table, which is the order
+        // of the problems; planned in the order they are published.
+        PlannedFile looked[outputCount];
+        for (const OutputFile& output : outputFiles) {
+            const std::string place = outputName(output.output, plan.skin.title);
+            PlannedFile file{output.output, placeKind(output.output, false), plan.skin.title, place,
+                             pathInFolder(skinFolder, place), EntryFacts{}, false, EntryFacts{}, std::string()};
+            file.standing = fs.entryFacts(file.path, false);
+            file.like = file.standing;
+            const Template* overwritten = reachable ? templateAt(fs, file.path, file.standing, templates) : nullptr;
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),
-                               quoted(overwritten->path) + " is also the output " + quoted(place) +
+                               quoted(overwritten->path) + " is also the output " + quoted(file.path) +
                                    " of this run; a template cannot be written over");
             }
-            const std::string problem = outputPlaceProblem(facts);
-            if (!problem.empty()) {
-                return failure(Fault::outputFailed, quoted(place), problem);
-            }
-            const Outcome length = checkPathLength(fs, place);
-            if (!isFine(length))
-                return length;
-            skinPlaces.push_back(facts);
+            const Outcome checked = checkPlace(fs, file);
+            if (!isFine(checked))
+                return checked;
+            looked[static_cast<int>(output.output)] = file;
         }
-        places.push_back(skinPlaces);
+        for (Output output : publishingOrder)
+            plan.files.push_back(looked[static_cast<int>(output)]);
     }
     return fine();
 }

@@ -1,11 +1,6 @@
 #include "cli/report.h"
 
-#include "checks/quoted.h"
-
-void report(std::ostream& err, const std::string& message)
-{
-    err << "skincolor-cli: " << message << '\n';
-}
+#include "utils/quoted.h"
 
 std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note)
 {

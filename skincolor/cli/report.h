@@ -1,13 +1,11 @@
-// How skincolor-cli tells the user about a problem.
+// How skincolor-cli tells the user what it wrote, and about a problem
+// (utils/report.h).
 #pragma once
 
-#include <cstdint>
-#include <ostream>
-#include <string>
+#include "utils/report.h"
 
-// One line on `err`: the program's name and the message. Paths and values
-// inside the message are quoted (see quoted.h), so the line stays one.
-void report(std::ostream& err, const std::string& message);
+#include <cstdint>
+#include <string>
 
 // A line about one file, for standard output: "wrote 'PATH' (N bytes)",
 // then ": NOTE" when there is one.

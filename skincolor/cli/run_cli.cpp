@@ -1,17 +1,17 @@
 #include "cli/run_cli.h"
 
-#include "checks/expected_outputs.h"
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "cli/arguments.h"
 #include "checks/batch_file.h"
 #include "cli/help_text.h"
+#include "cli/inexact_arguments.h"
 #include "cli/install.h"
-#include "cli/output_checks.h"
+#include "cli/plan_skins.h"
 #include "cli/report.h"
 #include "cli/skin_folder_check.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/file_system.h"
 #include "platform/platform_rules.h"
@@ -53,6 +53,15 @@ int reported(const Outcome& outcome, std::ostream& err)
 Outcome badInput(const std::string& subject, const std::string& text)
 {
     return failure(Fault::badInput, subject, text);
+}
+
+// Problems of the command line, each a whole line already.
+Outcome usageProblems(const std::vector<std::string>& problems)
+{
+    Outcome outcome = fine();
+    for (const std::string& problem : problems)
+        addOutcome(outcome, badInput(std::string(), problem));
+    return outcome;
 }
 
 // The skins of a batch read whole, or its problems.
@@ -163,28 +172,21 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     return isFine(folder) ? checkIsSkinFolder(fs, arguments.installFolder, arguments.newSkin) : folder;
 }
 
-// The one folder a run writes: the Corvane skin folder when installing
-// (the skin folder, which holds the templates, is then only read: it may
-// be read-only), otherwise the skin folder.
-const std::string& writtenFolder(const CliArguments& arguments)
+// Where the run's skins go.
+RunFolders runFolders(const CliArguments& arguments)
 {
-    return arguments.installFolder.empty() ? arguments.skinFolder : arguments.installFolder;
+    return RunFolders{arguments.skinFolder, arguments.installFolder, arguments.activate,
+                      arguments.action == CliAction::generateBatch};
 }
 
-// The places of every output in the folder the run writes; after the
-// templates' checks (`templates`).
-Outcome checkPlaces(FileSystem& fs, const Outcome& templates, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
-                    std::vector<OutputPlaces>& places)
+// The templates read and checked, then every skin planned.
+Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+                     SkinTemplates& templates, std::vector<SkinPlan>& plans)
 {
-    Outcome outcome = templates;
-    if (!isFine(outcome))
-        return outcome;
-    if (arguments.installFolder.empty())
-        return checkOutputPlaces(fs, arguments.skinFolder, skins, places);
-    outcome = checkTemplatesApart(fs, arguments.skinFolder);
-    if (isFine(outcome))
-        outcome = checkInstallPlaces(fs, arguments.installFolder, skins, arguments.activate);
-    return outcome;
+    const Outcome loaded = loadTemplates(fs, arguments.skinFolder, templates);
+    if (!isFine(loaded))
+        return loaded;
+    return planSkins(fs, runFolders(arguments), skins, plans);
 }
 
 // Every skin in turn, each moved into its folder whole; the first that
@@ -192,37 +194,27 @@ Outcome checkPlaces(FileSystem& fs, const Outcome& templates, const CliArguments
 int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
                std::ostream& err)
 {
-    const bool installing = !arguments.installFolder.empty();
     WorkFolder work;
-    Outcome opened = lockWorkFolder(fs, writtenFolder(arguments), work, err);
+    Outcome opened = lockWorkFolder(fs, writtenFolder(runFolders(arguments)), work, err);
     if (isFine(opened))
         opened = prepareWorkFolder(fs, work);
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
-    std::vector<OutputPlaces> places;
-    const Outcome checked = checkPlaces(fs, loadTemplates(fs, arguments.skinFolder, templates), arguments, skins, places);
+    std::vector<SkinPlan> plans;
+    const Outcome checked = checkAndPlan(fs, arguments, skins, templates, plans);
     if (!isFine(checked))
         return reported(checked, err);
-    for (size_t i = 0; i < skins.size(); ++i) {
-        const bool last = i + 1 == skins.size();
-        const InstallRun install{arguments.installFolder, arguments.activate && last,
-                                 last && arguments.action == CliAction::generateBatch};
-        const OutputPlaces none;
-        if (!writeSkin(fs, work, templates, skins[i], installing ? none : places[i], installing ? &install : nullptr,
-                       out, err)) {
-            if (!last)
-                report(err, "stopped; " + std::to_string(skins.size() - i - 1) + " more skins not written");
-            return exitOutputFailed;
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const Outcome written = writeSkin(fs, work, templates, plans[i]);
+        if (!isFine(written)) {
+            const int code = reported(written, err);
+            if (i + 1 < plans.size())
+                report(err, "stopped; " + std::to_string(plans.size() - i - 1) + " more skins not written");
+            return code;
         }
-        // The strip carries no title: the next skin finds this one's.
-        if (!last && !installing) {
-            EntryFacts& strip = places[i + 1][static_cast<size_t>(Output::iconStrip)];
-            strip = places[i][static_cast<size_t>(Output::iconStrip)];
-            if (strip.kind != EntryKind::file) // the new one has what any new file gets
-                strip = EntryFacts{EntryKind::file, false, 0, FileError::none};
-            strip.size = iconStripSize;
-        }
+        out << plannedLines(plans[i], "wrote");
+        plans[i].bytes = SkinFiles(); // the next skin's are made in their place
     }
     return exitDone;
 }
@@ -233,7 +225,7 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
 // promised.
 Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
 {
-    std::vector<std::string> folders{writtenFolder(arguments)};
+    std::vector<std::string> folders{writtenFolder(runFolders(arguments))};
     if (!arguments.installFolder.empty()) {
         for (const char* subfolder : {imagesFolderName, colorsFolderName}) {
             const std::string path = pathInFolder(arguments.installFolder, subfolder);
@@ -258,33 +250,15 @@ Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, s
 int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
            std::ostream& err)
 {
-    const std::string& folder = arguments.skinFolder;
     SkinTemplates templates;
-    std::vector<OutputPlaces> places;
-    Outcome outcome = checkPlaces(fs, loadTemplates(fs, folder, templates), arguments, skins, places);
+    std::vector<SkinPlan> plans;
+    Outcome outcome = checkAndPlan(fs, arguments, skins, templates, plans);
     if (isFine(outcome))
         outcome = checkFoldersTakeEntries(fs, arguments, out);
     if (!isFine(outcome))
         return reported(outcome, err);
-    for (size_t i = 0; i < skins.size(); ++i) {
-        if (arguments.installFolder.empty()) {
-            for (const ExpectedOutput& output : expectedOutputs(skins[i].title))
-                out << fileLine("would write", pathInFolder(folder, output.name), output.size, std::string());
-            continue;
-        }
-        const bool last = i + 1 == skins.size();
-        PlacedSkin placed;
-        const Outcome planned = installedFiles(fs,
-                                               InstallRun{arguments.installFolder, arguments.activate && last,
-                                                          last && arguments.action == CliAction::generateBatch},
-                                               skins[i].title, placed);
-        if (!isFine(planned))
-            return reported(planned, err);
-        for (const PlacedFile& file : placed.files)
-            out << fileLine("would write", file.path, file.size, file.note);
-        if (!placed.colorsNote.empty())
-            out << placed.colorsNote << '\n';
-    }
+    for (const SkinPlan& plan : plans)
+        out << plannedLines(plan, "would write");
     return exitDone;
 }
 
@@ -307,6 +281,15 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     return runCli(systemFileSystem(), arguments, in, out, err);
 }
 
+int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err)
+{
+    const Outcome exact = usageProblems(inexactArgumentProblems(arguments));
+    if (!isFine(exact))
+        return reported(exact, err);
+    return runCli(argumentTexts(arguments), in, out, err);
+}
+
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err)
 {
@@ -319,9 +302,7 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istre
         out << cliVersionText();
         return confirmedOutput(exitDone, out, err);
     case CliAction::usageError:
-        for (const std::string& problem : parsed.problems)
-            report(err, problem);
-        return exitBadInput;
+        return reported(usageProblems(parsed.problems), err);
     case CliAction::generate:
     case CliAction::generateBatch:
         break;

@@ -2,6 +2,7 @@
 // writes only when all is well, then confirms what it wrote.
 #pragma once
 
+#include "platform/command_line.h"
 #include "platform/file_system.h"
 
 #include <istream>
@@ -17,6 +18,11 @@ const int exitBadInput = 2;     // bad usage, a bad batch line or a bad template
 // pack. What was written goes to `out`, one line a file (nothing with
 // --quiet); every problem to `err`, one line each.
 int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The same for the arguments as the system gives them: one that the
+// system's narrow encoding cannot hold is refused before anything else.
+int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err);
 
 // The same through `fs`, for every file system call the run makes.
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,

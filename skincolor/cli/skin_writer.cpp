@@ -1,39 +1,33 @@
 #include "cli/skin_writer.h"
 
-#include "checks/expected_outputs.h"
-#include "cli/report.h"
-#include "driver/folder_path.h"
+#include "transaction/journal.h"
+#include "transaction/publish.h"
 
-#include <vector>
+namespace {
 
-bool writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, const SkinRequest& skin,
-               const OutputPlaces& places, const InstallRun* install, std::ostream& out, std::ostream& err)
+// The plan as one publication, pointing at the plan's bytes: the colors
+// the run read when it looked, and the outputs it makes next.
+Publication publicationOf(const SkinPlan& plan)
 {
-    const SkinFiles files = makeSkin(templates, skin);
     Publication publication;
-    PlacedSkin placed;
-    Outcome outcome = fine();
-    if (install != nullptr) {
-        outcome = stageInstall(fs, files, *install, skin.title, publication, placed);
-    } else {
-        for (Output output : publishingOrder) {
-            const EntryFacts& place = places[static_cast<size_t>(output)];
-            publication.files.push_back(PublishedFile{placeKind(output, false), skin.title, &skinFile(files, output),
-                                                      place.kind != EntryKind::missing, place.size, nullptr, place});
-        }
-        for (const ExpectedOutput& output : expectedOutputs(skin.title))
-            placed.files.push_back(PlacedFile{pathInFolder(work.folder, output.name), output.size, std::string()});
+    publication.folders = plan.folders;
+    publication.durable = plan.durable;
+    bool keeps = false; // the skin's own colors, read to be kept
+    for (const PlannedFile& file : plan.files) {
+        keeps = keeps || file.kept;
+        const bool earlierRead = keeps && file.kind == activeColorsKind() && file.standing.kind == EntryKind::file;
+        publication.files.push_back(PublishedFile{file.kind, file.title, &plannedBytes(plan, file),
+                                                  file.standing.kind != EntryKind::missing, file.standing.size,
+                                                  earlierRead ? &plan.keptColors : nullptr, file.like});
     }
-    if (isFine(outcome))
-        outcome = publish(fs, work, publication);
-    if (!isFine(outcome)) {
-        for (const Problem& problem : outcome.problems)
-            report(err, problemLine(problem));
-        return false;
-    }
-    for (const PlacedFile& file : placed.files)
-        out << fileLine("wrote", file.path, file.size, file.note);
-    if (!placed.colorsNote.empty())
-        out << placed.colorsNote << '\n';
-    return true;
+    return publication;
+}
+
+} // namespace
+
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, SkinPlan& plan)
+{
+    const Publication publication = publicationOf(plan);
+    plan.bytes = makeSkin(templates, plan.skin);
+    return publish(fs, work, publication);
 }

@@ -1,9 +1,9 @@
 #include "cli/templates.h"
 
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "checks/template_check.h"
 #include "cli/report.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 
 

@@ -1,7 +1,7 @@
 // The templates of the skin folder, read once a run.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "driver/make_skin.h"
 #include "platform/file_system.h"
 

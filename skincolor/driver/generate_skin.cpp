@@ -1,6 +1,6 @@
 #include "driver/generate_skin.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "driver/skin_steps.h"
 #include "driver/skin_texts.h"

@@ -1,9 +1,11 @@
 // The facts of a skin's files, each written once: the names of the templates
 // and of the outputs, the geometry of the two bitmaps, the sizes and header
-// copies that follow from it, the longest title and the names Windows keeps
-// for devices. The generator, the command line's checks, the tests, the
+// copies that follow from it, where each output goes in a Corvane skin
+// folder, the longest title and the names Windows keeps for devices. The generator, the command line's checks, the tests, the
 // fuzzers and the benchmark all take them from here.
 #pragma once
+
+#include "paint/icon_tile.h"
 
 #include <string>
 
@@ -30,7 +32,6 @@ constexpr int messageHeaderCopy = bitmapHeaderBytes + rowStride + messageCopiedP
 constexpr int iconUnitsPerRow = 32;
 constexpr int iconPaddedWidth = 31; // the other width a template may declare
 constexpr int iconRowBytes = iconUnitsPerRow * bytesPerPixel; // 96
-constexpr int tileRows = 29;
 constexpr int tileCount = 7;
 constexpr int tileBytes = tileRows * iconRowBytes; // 2,784
 constexpr int separatorPixels = iconUnitsPerRow;   // one row between two tiles
@@ -45,32 +46,43 @@ constexpr int maxTitleBytes = 63;
 constexpr char messageBaseName[] = "message-base.bmp";
 constexpr char iconsTemplateName[] = "icons.bmp";
 
+// A Corvane skin folder: its bitmaps in Imagez, its color files in Color,
+// where files.xml holds the active colors. files-original.xml is where the
+// command line keeps the skin's own files.xml the first time it replaces it.
+constexpr char imagesFolderName[] = "Imagez";
+constexpr char colorsFolderName[] = "Color";
+constexpr char activeColorsName[] = "files.xml";
+constexpr char originalColorsName[] = "files-original.xml";
+
 // The outputs, in the order the generator writes them. The strip carries no
 // title: every run rewrites it.
 enum class Output { messageWindow, iconStrip, batchFile, xmlFragment, iconBar };
 constexpr int outputCount = 5;
 constexpr char iconStripName[] = "required-background.bmp";
 
-// Where an output goes in a Corvane skin folder: its bitmaps in Imagez, its
-// color files in Color, the batch file beside them. The strip is only a step
-// on the way to the icon bar and goes nowhere.
-enum class SkinPlace { none, imagez, color, root };
-
+// Each output: its name, the size rule, a bitmap's geometry, and where it
+// goes in a Corvane skin folder: its bitmaps in Imagez, its color file in
+// Color, the batch file at the top. The strip is only a step on the way to
+// the icon bar and goes nowhere.
 struct OutputFile {
     Output output;
     const char* prefix; // the name is prefix + title + suffix; the strip's is its prefix alone
     const char* suffix;
     bool titled;
-    int fixedSize;      // a bitmap's size; 0 for a text file, whose size follows from the title
-    SkinPlace place;
+    int fixedSize;      // a bitmap's size; 0 for a text file, whose size is its text's
+    int width;          // a bitmap's pixels a row (the icons' units of 3 bytes); 0 for a text file
+    int height;         // its rows
+    bool placed;        // whether a Corvane skin folder takes it
+    const char* folder; // where in that folder: "" (its top), imagesFolderName or colorsFolderName
 };
 
 constexpr OutputFile outputFiles[outputCount] = {
-    {Output::messageWindow, "message-window-", ".bmp", true, messageWindowSize, SkinPlace::imagez},
-    {Output::iconStrip, iconStripName, "", false, iconStripSize, SkinPlace::none},
-    {Output::batchFile, "", ".bat", true, 0, SkinPlace::root},
-    {Output::xmlFragment, "", ".xml", true, 0, SkinPlace::color},
-    {Output::iconBar, "icons-", ".bmp", true, iconStripSize, SkinPlace::imagez},
+    {Output::messageWindow, "message-window-", ".bmp", true, messageWindowSize, messageWindowWidth,
+     messageWindowHeight, true, imagesFolderName},
+    {Output::iconStrip, iconStripName, "", false, iconStripSize, iconUnitsPerRow, iconStripRows, false, ""},
+    {Output::batchFile, "", ".bat", true, 0, 0, 0, true, ""},
+    {Output::xmlFragment, "", ".xml", true, 0, 0, 0, true, colorsFolderName},
+    {Output::iconBar, "icons-", ".bmp", true, iconStripSize, iconUnitsPerRow, iconStripRows, true, imagesFolderName},
 };
 
 // The order in which a skin's outputs reach their places: what the XML
@@ -95,6 +107,14 @@ inline std::string outputName(Output output, const std::string& title)
 {
     const OutputFile& file = outputFile(output);
     return file.titled ? file.prefix + title + file.suffix : std::string(file.prefix);
+}
+
+// Where a placed output goes in a Corvane skin folder, '/' between the
+// parts: "Imagez/icons-TITLE.bmp", "TITLE.bat".
+inline std::string placedName(Output output, const std::string& title)
+{
+    const char* folder = outputFile(output).folder;
+    return folder[0] == '\0' ? outputName(output, title) : folder + ("/" + outputName(output, title));
 }
 
 inline std::string messageWindowName(const std::string& title)
@@ -129,14 +149,6 @@ constexpr const char* laterDeviceNames[] = {
     "COM0", "LPT0",
     "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",
 };
-
-// A Corvane skin folder: its bitmaps in Imagez, its color files in Color,
-// where files.xml holds the active colors. files-original.xml is where the
-// command line keeps the skin's own files.xml the first time it replaces it.
-constexpr char imagesFolderName[] = "Imagez";
-constexpr char colorsFolderName[] = "Color";
-constexpr char activeColorsName[] = "files.xml";
-constexpr char originalColorsName[] = "files-original.xml";
 
 // The console's input and output, which Windows opens by these names (in
 // any case, before any dot) as it opens CON. Only the command line refuses

@@ -90,8 +90,9 @@ bool isPlainFileNameComponent(const std::string& title)
 
 std::string batchText(const std::string& title)
 {
-    return std::string("cd Color") + lineBreak +
-           "copy \"" + xmlFileName(percentDoubled(title)) + "\" files.xml" + lineBreak +
+    const std::string doubled = percentDoubled(title);
+    return std::string("cd ") + colorsFolderName + lineBreak +
+           "copy \"" + xmlFileName(doubled) + "\" " + activeColorsName + lineBreak +
            "exit";
 }
 
@@ -100,15 +101,16 @@ namespace {
 // The two lines around a title as XML writes it.
 std::string fragmentOf(const std::string& name)
 {
-    return "<bitmap name=\"window\" file=\"Imagez/" + messageWindowName(name) + "\"/>" + lineBreak +
-           "<bitmap name=\"upperleft\" file=\"Imagez/" + iconBarName(name) + "\"/>" + lineBreak;
+    return "<bitmap name=\"window\" file=\"" + placedName(Output::messageWindow, name) + "\"/>" + lineBreak +
+           "<bitmap name=\"upperleft\" file=\"" + placedName(Output::iconBar, name) + "\"/>" + lineBreak;
 }
 
 } // namespace
 
 std::string xmlText(const std::string& title)
 {
-    return fragmentOf(xmlEscaped(title));
+    const std::string escaped = xmlEscaped(title);
+    return fragmentOf(escaped);
 }
 
 // The fragment of a stand-in name is three fixed parts around the name
@@ -123,4 +125,12 @@ bool isXmlText(const std::string& text)
         return false;
     const std::string name = text.substr(first, (text.size() - fixed) / 2);
     return text == fragmentOf(name);
+}
+
+std::size_t outputSize(Output output, const std::string& title)
+{
+    const int fixed = outputFile(output).fixedSize;
+    if (fixed != 0)
+        return static_cast<std::size_t>(fixed);
+    return output == Output::batchFile ? batchText(title).size() : xmlText(title).size();
 }

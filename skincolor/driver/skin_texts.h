@@ -1,6 +1,9 @@
 // The two text outputs of a run and the rule for which titles may name files.
 #pragma once
 
+#include "driver/skin_files.h"
+
+#include <cstddef>
 #include <string>
 
 // True when the title can stand inside a file name in the working folder:
@@ -33,6 +36,10 @@ std::string batchText(const std::string& title);
 // written with XML's five predefined entity references; each line ends in
 // CR LF.
 std::string xmlText(const std::string& title);
+
+// The size an output of `title` comes to: a bitmap's is fixed, a text
+// file's is that of its text.
+std::size_t outputSize(Output output, const std::string& title);
 
 // Whether `text` is exactly what xmlText makes of some title: a fragment
 // this program wrote.

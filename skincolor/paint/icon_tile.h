@@ -6,5 +6,10 @@
 
 #include <ostream>
 
-// Appends one tile: 29 rows of 32 pixels, 2,784 bytes, bottom row first.
+// The tile's rows: one a row of its table (icon_tile_runs.h), and the height
+// of each of the icon strip's tiles.
+constexpr int tileRows = 29;
+
+// Appends one tile: tileRows rows of 32 pixels, 2,784 bytes, bottom row
+// first.
 void paintIconTile(std::ostream& out, Rgb fore, Rgb back);

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "paint/artwork.h"
+#include "paint/icon_tile.h"
 
 namespace iconTile {
 
 using namespace artwork;
 
-constexpr int tileRows = 29;
 constexpr int maxRunsPerRow = 17;
 
 // Row 0 is the bottom of the tile. Column 31 is keyColor in every row.

@@ -57,6 +57,12 @@ struct FileIdentity {
     std::uintmax_t size;
 };
 
+// Whether two identities are of one file (or folder).
+inline bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.index == b.index;
+}
+
 struct FileSystem {
     virtual ~FileSystem() = default;
 
@@ -157,3 +163,6 @@ struct FolderLock {
 };
 FileError lockFolder(FileSystem& system, const std::string& folder, bool wait, FolderLock& lock);
 
+// Whether two folders are one, by their identities (an empty name is the
+// working directory); false when either cannot be told.
+bool sameFolder(FileSystem& fs, const std::string& a, const std::string& b);

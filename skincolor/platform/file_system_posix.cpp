@@ -1,8 +1,8 @@
 // The file system operations on POSIX systems.
 #include "platform/system_calls.h"
 
-#include "driver/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/folder_path.h"
+#include "platform/disk_names.h"
 
 #include <cerrno>
 #include <climits>

@@ -2,8 +2,8 @@
 // paths are bytes in the ANSI code page, as the standard streams take them.
 #include "platform/system_calls.h"
 
-#include "driver/folder_path.h"
-#include "transaction/disk_names.h"
+#include "platform/folder_path.h"
+#include "platform/disk_names.h"
 
 #include <windows.h>
 

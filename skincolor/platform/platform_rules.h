@@ -20,6 +20,10 @@ constexpr const char* folderSeparators = windowsSystem ? "/\\" : "/";
 // ordinary name.
 constexpr bool driveRelativeFolders = windowsSystem;
 
+// Whether two names that differ in letter case alone name one file, as
+// Windows takes them.
+constexpr bool namesIgnoreCase = windowsSystem;
+
 // Windows programs also answer the system's own words for help ("/?").
 constexpr bool windowsHelpWords = windowsSystem;
 

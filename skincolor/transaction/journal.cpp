@@ -2,7 +2,7 @@
 
 #include "checks/title_check.h"
 #include "driver/skin_files.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 #include <chrono>
 #include <cstring>
@@ -176,20 +176,10 @@ bool placePath(char kind, const std::string& title, std::string& relative)
         relative = name;
         return true;
     }
-    switch (outputFile(output).place) {
-    case SkinPlace::imagez:
-        relative = std::string(imagesFolderName) + "/" + name;
-        return true;
-    case SkinPlace::color:
-        relative = std::string(colorsFolderName) + "/" + name;
-        return true;
-    case SkinPlace::root:
-        relative = name;
-        return true;
-    case SkinPlace::none:
-        break;
-    }
-    return false;
+    if (!outputFile(output).placed)
+        return false;
+    relative = placedName(output, title);
+    return true;
 }
 
 std::string newJournalId()

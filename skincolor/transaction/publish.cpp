@@ -1,9 +1,9 @@
 #include "transaction/publish.h"
 
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 #include "transaction/settle.h"
 
 #include <set>
@@ -42,9 +42,9 @@ void placeAll(Run& run)
         std::string relative;
         placePath(move.kind, move.title, relative);
         const size_t slash = relative.rfind('/');
-        run.places.push_back(sidePathOf(run.side.folder, relative));
+        run.places.push_back(pathOfPlace(run.side.folder, relative));
         run.folders.push_back(slash == std::string::npos ? folderOrCurrent(run.side.folder)
-                                                         : sidePathOf(run.side.folder, relative.substr(0, slash)));
+                                                         : pathOfPlace(run.side.folder, relative.substr(0, slash)));
     }
 }
 

@@ -26,7 +26,7 @@
 // next run settles the work folder.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "transaction/journal.h"
 #include "transaction/work_folder.h"
 

@@ -1,8 +1,8 @@
 #include "transaction/settle.h"
 
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
-#include "transaction/disk_names.h"
+#include "utils/quoted.h"
+#include "platform/folder_path.h"
+#include "platform/disk_names.h"
 
 #include <set>
 #include <vector>
@@ -194,7 +194,7 @@ Outcome settleWithoutJournal(FileSystem& fs, const Side& side, const std::vector
         Outcome outcome = checkWay(fs, side, relative);
         if (!isFine(outcome))
             return outcome;
-        const std::string place = sidePathOf(side.folder, relative);
+        const std::string place = pathOfPlace(side.folder, relative);
         EntryFacts facts;
         if (!look(fs, place, facts))
             return failed(place, "cannot be looked at", facts.error);
@@ -216,25 +216,11 @@ Outcome earlierVersion(const std::string& path)
 
 } // namespace
 
-std::string sidePathOf(const std::string& folder, const std::string& relative)
-{
-    std::string path = folder;
-    size_t start = 0;
-    while (start <= relative.size()) {
-        size_t slash = relative.find('/', start);
-        if (slash == std::string::npos)
-            slash = relative.size();
-        path = pathInFolder(path, relative.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return path;
-}
-
 std::string placeIn(const Side& side, const JournalMove& move)
 {
     std::string relative;
     placePath(move.kind, move.title, relative);
-    return sidePathOf(side.folder, relative);
+    return pathOfPlace(side.folder, relative);
 }
 
 Outcome undoJournal(FileSystem& fs, const Side& side, const Journal& journal)

@@ -16,7 +16,7 @@
 // and each entry set aside goes back to its place, which its name holds.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "platform/file_system.h"
 #include "transaction/journal.h"
 
@@ -27,10 +27,6 @@ struct Side {
     std::string folder;
     std::string work;
 };
-
-// A path relative to `folder` ('/' between its parts) as the file system
-// takes it.
-std::string sidePathOf(const std::string& folder, const std::string& relative);
 
 // The place's path in the folder.
 std::string placeIn(const Side& side, const JournalMove& move);

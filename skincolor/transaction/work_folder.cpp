@@ -1,9 +1,10 @@
 #include "transaction/work_folder.h"
 
-#include "checks/quoted.h"
-#include "driver/folder_path.h"
+#include "utils/quoted.h"
+#include "utils/report.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 #include "transaction/journal.h"
 #include "transaction/settle.h"
 
@@ -127,7 +128,7 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     }
     FileError locked = lockFolder(fs, folder, false, work.lock);
     if (locked == FileError::busy) {
-        err << "skincolor-cli: " << shownFolder << ": another run is writing skins there; waiting for it to finish\n";
+        report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
         locked = lockFolder(fs, folder, true, work.lock);
     }
     if (locked != FileError::none && locked != FileError::busy) {

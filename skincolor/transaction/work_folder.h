@@ -14,7 +14,7 @@
 // folder with what it holds.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "platform/file_system.h"
 
 #include <ostream>

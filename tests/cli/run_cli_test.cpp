@@ -1,6 +1,6 @@
 #include "cli/run_cli.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/generate_skin.h"
 #include "skintools/version.h"
 #include "support/read_only.h"
@@ -12,12 +12,25 @@
 
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
 namespace {
 
 typedef std::map<std::string, std::string> Files;
+
+// The files of a folder, without the empty lock file that runs on Windows
+// leave there.
+Files filesIn(const std::string& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != ".skincolor-lock")
+            files[entry.path().filename().string()] = readFile(entry.path().string());
+    }
+    return files;
+}
 
 // A skin folder with the two templates, and the run of the program in it.
 class RunCli : public ::testing::Test {
@@ -50,18 +63,6 @@ protected:
 
     // A file of the skin folder as the messages name it.
     std::string shown(const std::string& name) const { return "'" + pathInFolder(skin.path(), name) + "'"; }
-
-    // The files of a folder, without the empty lock file that runs on
-    // Windows leave there.
-    static Files filesIn(const std::string& folder)
-    {
-        Files files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().filename() != ".skincolor-lock")
-                files[entry.path().filename().string()] = readFile(entry.path().string());
-        }
-        return files;
-    }
 
     // What generateSkin itself writes for the same request, in a twin folder.
     Files generatedDirectly(int fr, int fg, int fb, int br, int bg, int bb, const std::string& title)
@@ -101,42 +102,76 @@ TEST_F(RunCli, ABatchWritesEverySkin)
     EXPECT_EQ(expected, filesIn(skin.path()));
 }
 
-TEST_F(RunCli, WritesNothingWhenAnyCheckFails)
+// Runs that a check stops before anything is written: each in a skin folder
+// of its own, made as the case says; the run says why on standard error,
+// a line a problem, and leaves the folder as it was.
+TEST(RunCliRefusals, WriteNothingWhenAnyCheckFails)
 {
-    const Files before = filesIn(skin.path());
-    TempFolder lists;
-    const std::string pack = lists.file("pack.txt");
-    writeFile(pack, "Ocean: 40,110,220 240,170,30\nBad 1,2,3 4,5,6\n");
-    EXPECT_EQ(exitBadInput, run({"--batch", pack, "--skin", skin.path()}));
-    EXPECT_EQ("skincolor-cli: '" + pack + "' line 2: no colon after the title (write TITLE: FORE BACK)\n", err);
-
-    EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", skin.file("none")}));
-    EXPECT_EQ("skincolor-cli: --skin: '" + skin.file("none") + "' is not a folder\n", err);
-
-    EXPECT_EQ(exitBadInput, run({"--batch", lists.file("missing.txt"), "--skin", skin.path()}));
-    EXPECT_EQ("skincolor-cli: '" + lists.file("missing.txt") + "': not found\n", err);
-
-    writeFile(skin.file("icons.bmp"), iconsTemplate().substr(0, 20000));
-    writeFile(skin.file("message-base.bmp"), bitmapHeader(185, 117).substr(0, 40));
-    EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
-    EXPECT_EQ("skincolor-cli: " + shown("message-base.bmp") + ": is 40 bytes, too short for a bitmap header\n"
-              "skincolor-cli: " + shown("icons.bmp") +
-                  ": is 20000 bytes; it must be exactly 20118 (the header and 209 rows of 96 bytes)\n",
-              err);
-
-    std::filesystem::remove(skin.file("icons.bmp"));
-    EXPECT_EQ(exitBadInput, runIn("1,2,3", "4,5,6", "Ocean"));
-    EXPECT_NE(std::string::npos, err.find(shown("icons.bmp") + ": not found in the folder '" + skin.path() +
-                                          "'; give the skin folder that holds the templates with --skin DIR\n"))
-        << err;
-
-    EXPECT_EQ("", out);
-    Files after = filesIn(skin.path());
-    after.erase("message-base.bmp");
-    Files expected = before;
-    expected.erase("message-base.bmp");
-    expected.erase("icons.bmp");
-    EXPECT_EQ(expected, after);
+    // The folders as the messages name them: the skin folder and one beside
+    // it for the lists.
+    struct Folders {
+        TempFolder skin, lists;
+        std::string shown(const std::string& name) const { return "'" + pathInFolder(skin.path(), name) + "'"; }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const Folders&)> prepare;
+        std::function<std::vector<std::string>(const Folders&)> arguments;
+        std::function<std::string(const Folders&)> said;
+    };
+    const auto plainRun = [](const Folders& f) {
+        return std::vector<std::string>{"--fore", "1,2,3", "--back", "4,5,6", "--title", "Ocean", "--skin", f.skin.path()};
+    };
+    const Case cases[] = {
+        {"a bad line of a pack",
+         [](const Folders& f) { writeFile(f.lists.file("pack.txt"), "Ocean: 40,110,220 240,170,30\nBad 1,2,3 4,5,6\n"); },
+         [](const Folders& f) { return std::vector<std::string>{"--batch", f.lists.file("pack.txt"), "--skin", f.skin.path()}; },
+         [](const Folders& f) {
+             return "skincolor-cli: '" + f.lists.file("pack.txt") + "' line 2: no colon after the title (write TITLE: FORE BACK)\n";
+         }},
+        {"a skin folder that is not there",
+         [](const Folders&) {},
+         [](const Folders& f) {
+             return std::vector<std::string>{"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", f.skin.file("none")};
+         },
+         [](const Folders& f) { return "skincolor-cli: --skin: '" + f.skin.file("none") + "' is not a folder\n"; }},
+        {"a pack that is not there",
+         [](const Folders&) {},
+         [](const Folders& f) { return std::vector<std::string>{"--batch", f.lists.file("missing.txt"), "--skin", f.skin.path()}; },
+         [](const Folders& f) { return "skincolor-cli: '" + f.lists.file("missing.txt") + "': not found\n"; }},
+        {"both templates short",
+         [](const Folders& f) {
+             writeFile(f.skin.file("icons.bmp"), iconsTemplate().substr(0, 20000));
+             writeFile(f.skin.file("message-base.bmp"), bitmapHeader(185, 117).substr(0, 40));
+         },
+         plainRun,
+         [](const Folders& f) {
+             return "skincolor-cli: " + f.shown("message-base.bmp") + ": is 40 bytes, too short for a bitmap header\n"
+                    "skincolor-cli: " + f.shown("icons.bmp") +
+                        ": is 20000 bytes; it must be exactly 20118 (the header and 209 rows of 96 bytes)\n";
+         }},
+        {"the icons template missing",
+         [](const Folders& f) { std::filesystem::remove(f.skin.file("icons.bmp")); },
+         plainRun,
+         [](const Folders& f) {
+             return "skincolor-cli: " + f.shown("icons.bmp") + ": not found in the folder '" + f.skin.path() +
+                    "'; give the skin folder that holds the templates with --skin DIR\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Folders folders;
+        writeFile(folders.skin.file("message-base.bmp"), messageBaseTemplate());
+        writeFile(folders.skin.file("icons.bmp"), iconsTemplate());
+        c.prepare(folders);
+        const Files before = filesIn(folders.skin.path());
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(exitBadInput, runCli(c.arguments(folders), in, out, err));
+        EXPECT_EQ(c.said(folders), err.str());
+        EXPECT_EQ("", out.str());
+        EXPECT_EQ(before, filesIn(folders.skin.path()));
+    }
 }
 
 TEST_F(RunCli, ASkinThatCannotBeWrittenWholeLeavesTheFolderAsItWas)
@@ -253,6 +288,33 @@ TEST_F(Install, ActivatingKeepsTheFirstFilesXmlItReplacesAndNoLater)
     EXPECT_EQ(readFile(at("Color", "Moss.xml")), readFile(at("Color", "files.xml")));
     EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
     EXPECT_NE(std::string::npos, out.find("the skin's colors are now 'Moss', the last skin of the pack\n")) << out;
+}
+
+// In one run of a pack the first skin keeps files.xml; the later ones plan
+// that copy as there, and the last, activated, says so. The dry run plans
+// the same.
+TEST_F(Install, APackKeepsTheSkinsOwnColorsOnce)
+{
+    std::filesystem::create_directory(pathInFolder(corvane.path(), "Color"));
+    writeFile(at("Color", "files.xml"), "the skin's own colors");
+    TempFolder lists;
+    writeFile(lists.file("pack.txt"), "Ember: 178,34,34 72,72,80\nMoss: 1,2,3 4,5,6\n");
+    const std::string kept = "files-original.xml' (21 bytes): the skin's own colors, kept\n";
+    const std::string already = "files-original.xml' keeps the skin's own colors already\n";
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "run");
+        std::vector<std::string> arguments{"--activate", "--batch", lists.file("pack.txt")};
+        if (dryRun)
+            arguments.push_back("--dry-run");
+        EXPECT_EQ(exitDone, install(arguments));
+        EXPECT_EQ("", err);
+        const size_t first = out.find(kept);
+        EXPECT_NE(std::string::npos, first) << out;
+        EXPECT_EQ(std::string::npos, out.find(kept, first + 1)) << out;
+        EXPECT_NE(std::string::npos, out.find(already)) << out;
+    }
+    EXPECT_EQ(readFile(at("Color", "Moss.xml")), readFile(at("Color", "files.xml")));
+    EXPECT_EQ("the skin's own colors", readFile(at("Color", "files-original.xml")));
 }
 
 // A files.xml that a color file in Color holds byte for byte is not kept

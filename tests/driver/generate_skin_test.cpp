@@ -1,6 +1,6 @@
 #include "driver/generate_skin.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "platform/platform_rules.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
@@ -78,49 +78,6 @@ TEST_F(GenerateSkin, RunsAgainGiveTheSameBytesAndOtherTitlesAreLeftAlone)
     EXPECT_EQ(window, output("message-window-One.bmp"));
     EXPECT_EQ(bar, output("icons-One.bmp"));
     EXPECT_NE(window, output("message-window-Two.bmp"));
-}
-
-TEST_F(GenerateSkin, TitlesNameTheFilesAsTyped)
-{
-    writeTemplates();
-    struct Case { std::string title, copyLine, xmlTitle; };
-    const Case cases[] = {
-        {"", "copy \".xml\" files.xml", ""},
-        {"Deep Sea", "copy \"Deep Sea.xml\" files.xml", "Deep Sea"},
-        {"R&B", "copy \"R&B.xml\" files.xml", "R&amp;B"},
-        {"50%", "copy \"50%%.xml\" files.xml", "50%"},
-        {"it's", "copy \"it's.xml\" files.xml", "it&apos;s"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        generate(c.title);
-        EXPECT_EQ(65106u, output("message-window-" + c.title + ".bmp").size());
-        EXPECT_EQ(20118u, output("icons-" + c.title + ".bmp").size());
-        EXPECT_EQ("cd Color\r\n" + c.copyLine + "\r\nexit", output(c.title + ".bat"));
-        EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-" + c.xmlTitle + ".bmp\"/>\r\n"
-                  "<bitmap name=\"upperleft\" file=\"Imagez/icons-" + c.xmlTitle + ".bmp\"/>\r\n",
-                  output(c.title + ".xml"));
-    }
-}
-
-TEST_F(GenerateSkin, AnUnsafeTitleWritesOnlyTheStrip)
-{
-    writeTemplates();
-    TempFolder inside;
-    std::string sub = std::filesystem::path(inside.path()).filename().string();
-    std::filesystem::create_directory(folder.file(sub));
-    const std::string titles[] = {"../escape", "..\\escape", sub + "/x", "C:x", "a*b", "q?", "say \"hi\"",
-                              "<", ">", "a|b", "tab\there", "\x01"};
-    for (const std::string& title : titles) {
-        SCOPED_TRACE(title);
-        std::filesystem::remove(folder.file("required-background.bmp"));
-        generate(title);
-        EXPECT_EQ((std::set<std::string>{"message-base.bmp", "icons.bmp", "required-background.bmp", sub}), files());
-        EXPECT_TRUE(std::filesystem::is_empty(folder.file(sub)));
-        EXPECT_EQ(20118u, output("required-background.bmp").size());
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder.path()).parent_path()))
-        EXPECT_EQ(std::string::npos, entry.path().filename().string().find("escape"));
 }
 
 TEST_F(GenerateSkin, MissingTemplatesKeepTheOffsets)

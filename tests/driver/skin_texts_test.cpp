@@ -4,32 +4,30 @@
 
 namespace {
 
-TEST(SkinTexts, BatchFile)
+// A title as typed names the files the two texts point at: the batch file
+// doubles every % for the command interpreter, the fragment writes XML's
+// five entity references.
+TEST(SkinTexts, NameTheFilesOfTheTitleAsTyped)
 {
-    struct Case { std::string title, copyLine; };
+    struct Case { std::string title, copyLine, xmlTitle; };
     const Case cases[] = {
-        {"Blue", "copy \"Blue.xml\" files.xml"},
-        {"", "copy \".xml\" files.xml"},
-        {"Deep Sea", "copy \"Deep Sea.xml\" files.xml"},
-        {"R&B", "copy \"R&B.xml\" files.xml"},
-        {"100%", "copy \"100%%.xml\" files.xml"},
-        {"%PATH%", "copy \"%%PATH%%.xml\" files.xml"},
+        {"Blue", "copy \"Blue.xml\" files.xml", "Blue"},
+        {"", "copy \".xml\" files.xml", ""},
+        {"Deep Sea", "copy \"Deep Sea.xml\" files.xml", "Deep Sea"},
+        {"R&B", "copy \"R&B.xml\" files.xml", "R&amp;B"},
+        {"50%", "copy \"50%%.xml\" files.xml", "50%"},
+        {"100%", "copy \"100%%.xml\" files.xml", "100%"},
+        {"%PATH%", "copy \"%%PATH%%.xml\" files.xml", "%PATH%"},
+        {"it's", "copy \"it's.xml\" files.xml", "it&apos;s"},
+        {"a &<>\"'%", "copy \"a &<>\"'%%.xml\" files.xml", "a &amp;&lt;&gt;&quot;&apos;%"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ("cd Color\r\n" + c.copyLine + "\r\nexit", batchText(c.title)) << c.title;
-}
-
-TEST(SkinTexts, XmlFragmentEscapesTheTitle)
-{
-    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-Blue.bmp\"/>\r\n"
-              "<bitmap name=\"upperleft\" file=\"Imagez/icons-Blue.bmp\"/>\r\n",
-              xmlText("Blue"));
-    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-.bmp\"/>\r\n"
-              "<bitmap name=\"upperleft\" file=\"Imagez/icons-.bmp\"/>\r\n",
-              xmlText(""));
-    EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-a &amp;&lt;&gt;&quot;&apos;%.bmp\"/>\r\n"
-              "<bitmap name=\"upperleft\" file=\"Imagez/icons-a &amp;&lt;&gt;&quot;&apos;%.bmp\"/>\r\n",
-              xmlText("a &<>\"'%"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ("cd Color\r\n" + c.copyLine + "\r\nexit", batchText(c.title));
+        EXPECT_EQ("<bitmap name=\"window\" file=\"Imagez/message-window-" + c.xmlTitle + ".bmp\"/>\r\n"
+                  "<bitmap name=\"upperleft\" file=\"Imagez/icons-" + c.xmlTitle + ".bmp\"/>\r\n",
+                  xmlText(c.title));
+    }
 }
 
 // Exactly the shape of a fragment, for any title, and nothing near it.

@@ -172,10 +172,11 @@ protected:
 TEST_F(Hostile, TitlesThatCannotNameAFileWriteOnlyTheStrip)
 {
     writeTemplates();
+    fs::create_directory(skin / "inside"); // a folder a title could reach into
     const std::string titles[] = {
-        "..\\sibling\\x", "../sibling/x", "../beside", "/", "\\", "a/b", "a\\b", "C:x", "C:", "a:b",
-        "say \"hi\"", "\"", "<b>", "a>b", "x|y", "*", "what?", "\x01", "tab\there", "line\nbreak",
-        "cr\rhere", "\x1f", std::string("nul\0byte", 8),
+        "..\\sibling\\x", "../sibling/x", "../beside", "../escape", "..\\escape", "inside/x", "/", "\\", "a/b",
+        "a\\b", "C:x", "C:", "a:b", "say \"hi\"", "\"", "<", "<b>", ">", "a>b", "a|b", "x|y", "*", "a*b", "q?",
+        "what?", "\x01", "tab\there", "line\nbreak", "cr\rhere", "\x1f", std::string("nul\0byte", 8),
     };
     for (const std::string& title : titles) {
         SCOPED_TRACE("title [" + title + "]");
@@ -189,7 +190,7 @@ TEST_F(Hostile, OddButPlainTitlesNameTheirFilesAsTyped)
 {
     writeTemplates();
     const std::string titles[] = {
-        "..", "..x", "...", ".", " ", " lead and trail ", "it's", "50%", "%PATH%", "%%", "R&B", "a&&b", "^caret", "!bang!",
+        "", "Deep Sea", "..", "..x", "...", ".", " ", " lead and trail ", "it's", "50%", "%PATH%", "%%", "R&B", "a&&b", "^caret", "!bang!",
         "semi;colon", "comma,", "=eq", "(paren)", "[x]", "{y}", "`tick`", "$HOME", "~tilde", "#hash", "@at",
         "\x7f", std::string(63, 't'), std::string(64, 'u'),
 #ifndef _WIN32

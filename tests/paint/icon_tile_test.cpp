@@ -41,7 +41,7 @@ const ColorPair anyPairs[] = {
 TEST(IconTile, EveryTableRowPaintsThirtyTwoTriples)
 {
     const Palette palette = makePalette({128, 128, 128}, {78, 78, 78});
-    for (int row = 0; row < iconTile::tileRows; ++row) {
+    for (int row = 0; row < tileRows; ++row) {
         std::string bytes = painted([&](std::ostream& o) { artwork::putItems(o, palette, iconTile::tileRuns[row]); });
         EXPECT_EQ(static_cast<size_t>(rowBytes), bytes.size()) << "row " << row;
     }

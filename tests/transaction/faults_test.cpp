@@ -9,7 +9,7 @@
 // takes the same path.
 #include "cli/run_cli.h"
 
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/make_skin.h"
 #include "platform/platform_rules.h"
 #include "support/faulty_file_system.h"

@@ -6,7 +6,7 @@
 // killed run is settled wherever its folder is next reached.
 #include "platform/platform_rules.h"
 #include "support/faulty_file_system.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 #include "transaction/journal.h"
 #include "transaction/settle.h"
 #include "transaction/skin_folders.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cli/run_cli.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/make_skin.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"

@@ -1,5 +1,5 @@
 // How the messages show what a user typed.
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 
 std::string quoted(std::string text)
 {

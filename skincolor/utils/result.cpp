@@ -1,4 +1,4 @@
-#include "checks/result.h"
+#include "utils/result.h"
 
 void addOutcome(Outcome& into, const Outcome& more)
 {

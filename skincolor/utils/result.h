@@ -1,6 +1,7 @@
-// What a check found, as a plain value: nothing, or the problems, each
-// about one argument or path, and whose fault they are. Checks return it;
-// only the run (run_cli.cpp) turns it into report lines and an exit code.
+// What a check of the command line or a step of its run came to, as a plain
+// value: fine, or the problems, each about one argument or path, and whose
+// fault they are. Only the run (cli/run_cli.cpp) turns it into report lines
+// and an exit code.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "checks/split.h"
+#include "utils/split.h"
 
 #include <cstring>
 
