@@ -1,9 +1,9 @@
 #include "cli/skin_folder_check.h"
 
-#include "checks/quoted.h"
+#include "utils/quoted.h"
 #include "driver/folder_path.h"
 #include "driver/skin_files.h"
-#include "transaction/disk_names.h"
+#include "platform/disk_names.h"
 
 Outcome checkIsSkinFolder(FileSystem& fs, const std::string& folder, bool makeNew)
 {

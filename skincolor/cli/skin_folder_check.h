@@ -3,7 +3,7 @@
 // Color and the batch files of a skin it is not.
 #pragma once
 
-#include "checks/result.h"
+#include "utils/result.h"
 #include "platform/file_system.h"
 
 #include <string>
