@@ -1,7 +1,7 @@
 #include "cli/skin_folder_check.h"
 
 #include "utils/quoted.h"
-#include "driver/folder_path.h"
+#include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "platform/disk_names.h"
 
