@@ -46,8 +46,10 @@ async function pageRun(browser, url, text) {
     const reading = await page.evaluate((t) => new Promise((done) => {
       window.benchLong = [];
       const area = document.getElementById("pack-text");
-      area.value = t;
-      area.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+      const data = new DataTransfer();
+      data.setData("text/plain", t);
+      area.focus();
+      area.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
       // Until the gallery holds every skin and the first thumbnails are drawn.
       const wait = () => {
         if (document.querySelectorAll("#gallery .skin").length === t.trim().split("\n").length &&

@@ -9,6 +9,23 @@ if(NOT EMSCRIPTEN)
   add_compile_options(-msse2 -mfpmath=sse)
 endif()
 
+# The sanitizer build (the native-sanitize preset): AddressSanitizer and
+# UndefinedBehaviorSanitizer in every program, halting on the first report.
+# The fuzz build is sanitized too, by flags of its own. What a sanitized
+# program cannot do (link statically, run under valgrind) asks
+# SKIN_SANITIZED, not the flags.
+option(SKIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(SKIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(SKIN_SANITIZE OR SKIN_FUZZ)
+  set(SKIN_SANITIZED ON)
+else()
+  set(SKIN_SANITIZED OFF)
+endif()
+
 # Builds that ask for something else (for instance a deliberate x87 build
 # that shows why the flags matter) append here and come last.
 if(SKIN_EXTRA_FLAGS)
@@ -36,7 +53,7 @@ endif()
 # functions (a throw's __cxa_throw among them), and a copy linked into the
 # program would bypass the interceptors.
 function(skin_static_runtime target)
-  if(NOT WIN32 AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  if(NOT WIN32 AND NOT SKIN_SANITIZED)
     target_link_options(${target} PRIVATE -static)
   endif()
 endfunction()

@@ -12,6 +12,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/logged_step.sh
 
 scripts/setup.sh
 picture_packages=(xvfb imagemagick x11-utils fonts-wine)
@@ -30,12 +31,12 @@ import=/usr/bin/import
 
 # Only the two programs: skincolor-cli of the sample preset, the dialog
 # program of the release preset.
-mkdir -p build
-log=build/docs-build.log
-echo "docs: building skincolor-cli and skincolor.exe (log: $log)"
-{ cmake --preset sample && cmake --build --preset sample -j "$(nproc)" &&
-  cmake --preset release && cmake --build --preset release --target skincolor -j "$(nproc)"; } \
-    >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+echo "docs: building skincolor-cli and skincolor.exe (log: build/docs-build.log)"
+build_programs() {
+    cmake --preset sample && cmake --build --preset sample -j "$(nproc)" &&
+        cmake --preset release && cmake --build --preset release --target skincolor -j "$(nproc)"
+}
+logged_step build/docs-build.log build_programs
 
 work=$(mktemp -d)
 xvfb_pid= dialog_pid=

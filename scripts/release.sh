@@ -14,6 +14,7 @@
 # replaced whole: a failed run leaves the earlier one as it was.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/logged_step.sh"
 
 if [ $# -gt 1 ]; then
     echo "usage: scripts/release.sh [OUT_DIR]" >&2
@@ -23,7 +24,6 @@ out=${1:-$root/build/release}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 build=$out/build
-log=$out/build.log
 
 "$root/scripts/setup.sh" release
 
@@ -31,11 +31,14 @@ log=$out/build.log
 echo "release: building the browser page (scripts/web.sh)"
 "$root/scripts/web.sh" >/dev/null
 
-echo "release: building the Windows programs in $build (log: $log)"
-{ (cd "$root" && cmake --preset release -B "$build") &&
-  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
-  rm -rf "$build/package" &&
-  (cd "$build" && cpack -G ZIP -B "$build/package"); } >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+echo "release: building the Windows programs in $build (log: $out/build.log)"
+build_and_pack() {
+    (cd "$root" && cmake --preset release -B "$build") &&
+        cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
+        rm -rf "$build/package" &&
+        (cd "$build" && cpack -G ZIP -B "$build/package")
+}
+logged_step "$out/build.log" build_and_pack
 
 archives=("$build"/package/*.zip)
 [ ${#archives[@]} -eq 1 ] && [ -f "${archives[0]}" ] || { echo "release: CPack made no single archive" >&2; exit 1; }

@@ -10,6 +10,7 @@
 # nothing is installed or built (the test suite runs it that way).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/logged_step.sh"
 
 if [ $# -gt 1 ]; then
     echo "usage: scripts/sample.sh [OUT_DIR]" >&2
@@ -30,11 +31,9 @@ cli=${SKINCOLOR_CLI:-}
 if [ -z "$cli" ]; then
     "$root/scripts/setup.sh" sample
     build=$root/build/sample
-    log=$root/build/sample-build.log
-    mkdir -p "$root/build"
     echo "sample: building skincolor-cli in $build (the sample preset)"
-    (cd "$root" && cmake --preset sample && cmake --build --preset sample -j "$(nproc)") \
-        >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    (cd "$root" && export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} &&
+        logged_step build/sample-build.log cmake --workflow --preset sample)
     cli=$build/skincolor/cli/skincolor-cli
 fi
 

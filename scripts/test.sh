@@ -4,33 +4,35 @@
 # build under node and in headless Chromium, a short run of every fuzz
 # target, then the 32-bit Windows build under Wine. Installs what is missing
 # first (as root), the page's pinned npm packages too. Each build is a
-# preset of CMakePresets.json; with CI set (CI=true), every warning is an
-# error there, and FUZZ_SECONDS gives each fuzz target that many seconds.
+# workflow preset of CMakePresets.json (configure, build, test), with as
+# many jobs as there are CPUs (CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL, when set, say otherwise); with CI set (CI=true),
+# every warning is an error there, and FUZZ_SECONDS gives each fuzz target
+# that many seconds.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/logged_step.sh
 
 scripts/setup.sh
 
-jobs=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-10}
 
-build_and_test() {
-    local preset=$1
-    echo "== $preset"
-    log=build/$preset-build.log
-    mkdir -p build
-    { cmake --preset "$preset" &&
-      cmake --build --preset "$preset" -j "$jobs"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
-    ctest --preset "$preset" -j "$jobs"
+# The configuring and building go to build/PRESET.log; the tests' report
+# is shown as it comes.
+workflow() {
+    echo "== $1"
+    logged_step --show-from '^Test project' "build/$1.log" cmake --workflow --preset "$1"
 }
 
-build_and_test native
-build_and_test native-sanitize
+workflow native
+workflow native-sanitize
 scripts/web_packages.sh
-build_and_test web
+workflow web
 
 echo "== fuzz (${fuzz_seconds}s a target)"
 fuzz/build.sh build/fuzz
 FUZZ_BUILD_DIR=build/fuzz fuzz/run.sh "$fuzz_seconds"
 
-build_and_test windows-i686
+workflow windows-i686

@@ -7,14 +7,13 @@
 #   scripts/web.sh
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/logged_step.sh
 
 scripts/setup.sh web
 scripts/web_packages.sh
 
-mkdir -p build
-log=build/web-build.log
-{ cmake --preset web &&
-  cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$log" 2>&1 || { cat "$log"; exit 1; }
+build_page() { cmake --preset web && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
+logged_step build/web-build.log build_page
 for f in index.html skincolor.js skincolor.wasm skincolor.html; do
     printf 'web: build/web/%s (%s bytes)\n' "$f" "$(stat -c %s "build/web/$f")"
 done

@@ -75,7 +75,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // ---- reading ----------------------------------------------------------
 
   function packInput() {
-    return packFile ? packFile : $("pack-text").value;
+    return packFile ? packFile : pendingText !== null ? pendingText : $("pack-text").value;
   }
 
   function refreshNow() {
@@ -185,6 +185,9 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     button.addEventListener("click", function () {
       if (page.loadSkin) page.loadSkin({ fore: skin.fore, back: skin.back, title: skin.title });
     });
+    // One stop in the tab order for the whole gallery; the arrow keys go
+    // from skin to skin.
+    button.tabIndex = index === 0 ? 0 : -1;
     return button;
   }
 
@@ -193,6 +196,7 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   // never makes one long task.
   var fillTimer = 0;
   var lot = 50;
+  var firstAsked = 12;
   function fillGallery(read, kept) {
     cancelAnimationFrame(fillTimer);
     var gallery = $("gallery");
@@ -217,6 +221,12 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
       }
       gallery.appendChild(fragment);
       for (var i = from; i < at; i++) observe(figures[i]);
+      // The first few are asked for at once, not a frame later: they are
+      // the ones in view when the gallery is.
+      if (from === 0 && !kept && gallery.getBoundingClientRect().top < innerHeight) {
+        for (var k = 0; k < Math.min(at, firstAsked); k++) { if (observer) observer.unobserve(figures[k]); wanted.push(k); }
+        askThumbs();
+      }
       if (at < read.skins.length) fillTimer = requestAnimationFrame(some);
       else if (!read.partial) document.documentElement.setAttribute("data-gallery", "filled");
     }
@@ -227,6 +237,18 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     if (observer) observer.observe(figure);
     else { wanted.push(Number(figure.getAttribute("data-index"))); if (!wantTimer) wantTimer = requestAnimationFrame(askThumbs); }
   }
+
+  $("gallery").addEventListener("keydown", function (event) {
+    var at = figures.indexOf(document.activeElement);
+    if (at < 0) return;
+    var to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0,
+               End: figures.length - 1 }[event.key];
+    if (to === undefined || to < 0 || to >= figures.length) return;
+    event.preventDefault();
+    figures[at].tabIndex = -1;
+    figures[to].tabIndex = 0;
+    figures[to].focus();
+  });
 
   // Selects line `number` of the pack's text.
   function selectLine(number) {
@@ -337,18 +359,21 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     var area = $("pack-text");
     var text = new TextDecoder().decode(bytes);
     if (text.length > longText) {
-      area.value = "";
-      area.readOnly = true;
-      area.placeholder = name + ": " + text.split(/\r\n|\r|\n/).length + " lines, read from the file and not shown " +
-                         "here, so that the page stays quick.";
-      pendingText = text;
-      $("pack-show").hidden = false;
+      keepAside(area, name, text);
     } else {
       setPackText(text);
     }
     refreshSoon(true);
   };
   var longText = 65536;
+  function keepAside(area, name, text) {
+    area.value = "";
+    area.readOnly = true;
+    area.placeholder = name + ": " + text.split(/\r\n|\r|\n/).length + " lines, read as the pack and not shown " +
+                       "here, so that the page stays quick.";
+    pendingText = text;
+    $("pack-show").hidden = false;
+  }
   var pendingText = null;
   function setPackText(text) {
     var area = $("pack-text");
@@ -412,6 +437,23 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     packFile = null;
     packName = back.name;
     $("pack-text").focus();
+    refreshSoon(true);
+  });
+  // A long paste is kept out of the text area as a long file is: the
+  // pack is what the area's text would have become.
+  $("pack-text").addEventListener("paste", function (event) {
+    var area = $("pack-text");
+    var pasted = event.clipboardData ? event.clipboardData.getData("text") : "";
+    if (area.readOnly || area.value.length + pasted.length <= longText) return;
+    event.preventDefault();
+    var text = area.value.slice(0, area.selectionStart) + pasted + area.value.slice(area.selectionEnd);
+    if (area.value !== "") {
+      replaced = { text: area.value, file: packFile, name: packName };
+      $("pack-restore-line").hidden = false;
+    }
+    packFile = null;
+    lastInputAt = performance.now();
+    keepAside(area, "The pasted text", text);
     refreshSoon(true);
   });
   $("pack-text").addEventListener("input", function (event) {

@@ -100,9 +100,12 @@ std::string hexByte(unsigned char byte)
 
 } // namespace
 
+// SKIN_TEST_SOURCE_DIR, when set, names a copy of the tree's pinned files
+// and sample skin, for a user who cannot reach the tree itself.
 std::string sourcePath(const std::string& relative)
 {
-    return std::string(SKIN_SOURCE_DIR) + "/" + relative;
+    const char* copy = std::getenv("SKIN_TEST_SOURCE_DIR");
+    return std::string(copy != nullptr && *copy != '\0' ? copy : SKIN_SOURCE_DIR) + "/" + relative;
 }
 
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 struct DiskCall {
-    enum Kind { write, rename, remove, makeFolder, removeFolder, flush } kind;
+    enum Kind { writes, renames, removes, makesFolder, removesFolder, flushes } kind;
     std::string path, to; // to: a rename's new name
     std::string bytes;    // a write's
     bool makes = false;   // a write that made its file
@@ -42,28 +42,28 @@ public:
     bool mayHaveOtherNames(const std::string& path) override { return real().mayHaveOtherNames(path); }
     FileError replaceEntry(const std::string& from, const std::string& to) override
     {
-        return recorded(DiskCall{DiskCall::rename, from, to, {}, false}, real().replaceEntry(from, to));
+        return recorded(DiskCall{DiskCall::renames, from, to, {}, false}, real().replaceEntry(from, to));
     }
     FileError flush(const std::string& path) override
     {
-        return recorded(DiskCall{DiskCall::flush, path, {}, {}, false}, real().flush(path));
+        return recorded(DiskCall{DiskCall::flushes, path, {}, {}, false}, real().flush(path));
     }
     FileError removeFile(const std::string& path) override
     {
-        return recorded(DiskCall{DiskCall::remove, path, {}, {}, false}, real().removeFile(path));
+        return recorded(DiskCall{DiskCall::removes, path, {}, {}, false}, real().removeFile(path));
     }
     FileError keepMode(const EntryFacts& like, const std::string& to) override { return real().keepMode(like, to); }
     FileError makeHiddenFolder(const std::string& path) override
     {
-        return recorded(DiskCall{DiskCall::makeFolder, path, {}, {}, false}, real().makeHiddenFolder(path));
+        return recorded(DiskCall{DiskCall::makesFolder, path, {}, {}, false}, real().makeHiddenFolder(path));
     }
     FileError makeFolder(const std::string& path) override
     {
-        return recorded(DiskCall{DiskCall::makeFolder, path, {}, {}, false}, real().makeFolder(path));
+        return recorded(DiskCall{DiskCall::makesFolder, path, {}, {}, false}, real().makeFolder(path));
     }
     FileError removeEmptyFolder(const std::string& path) override
     {
-        return recorded(DiskCall{DiskCall::removeFolder, path, {}, {}, false}, real().removeEmptyFolder(path));
+        return recorded(DiskCall{DiskCall::removesFolder, path, {}, {}, false}, real().removeEmptyFolder(path));
     }
     std::string currentFolder() override { return real().currentFolder(); }
     bool folderIsReadable(const std::string& path) override { return real().folderIsReadable(path); }
@@ -87,7 +87,7 @@ public:
     FileError writeFile(const std::string& path, const std::string& bytes) override
     {
         const bool makes = real().entryFacts(path, false).kind == EntryKind::missing;
-        return recorded(DiskCall{DiskCall::write, path, {}, bytes, makes}, real().writeFile(path, bytes));
+        return recorded(DiskCall{DiskCall::writes, path, {}, bytes, makes}, real().writeFile(path, bytes));
     }
     std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
     {
@@ -102,11 +102,11 @@ public:
             states.push_back(CrashState{cut});
             for (size_t i = 0; i < cut; ++i) {
                 const DiskCall& call = calls[i];
-                if (call.kind == DiskCall::flush)
+                if (call.kind == DiskCall::flushes)
                     continue;
-                if (call.kind == DiskCall::write && !dataFlushed(i, cut))
+                if (call.kind == DiskCall::writes && !dataFlushed(i, cut))
                     states.push_back(CrashState{cut, static_cast<int>(i), true});
-                if ((call.kind != DiskCall::write || call.makes) && !entryFlushed(i, cut))
+                if ((call.kind != DiskCall::writes || call.makes) && !entryFlushed(i, cut))
                     states.push_back(CrashState{cut, static_cast<int>(i), false});
             }
         }
@@ -123,22 +123,22 @@ public:
             if (lost && !state.data)
                 continue;
             switch (call.kind) {
-            case DiskCall::write:
+            case DiskCall::writes:
                 fs.writeFile(call.path, lost ? std::string() : call.bytes);
                 break;
-            case DiskCall::rename:
+            case DiskCall::renames:
                 fs.replaceEntry(call.path, call.to);
                 break;
-            case DiskCall::remove:
+            case DiskCall::removes:
                 fs.removeFile(call.path);
                 break;
-            case DiskCall::makeFolder:
+            case DiskCall::makesFolder:
                 fs.makeFolder(call.path);
                 break;
-            case DiskCall::removeFolder:
+            case DiskCall::removesFolder:
                 fs.removeEmptyFolder(call.path);
                 break;
-            case DiskCall::flush:
+            case DiskCall::flushes:
                 break;
             }
         }
@@ -171,7 +171,7 @@ private:
     bool flushedAfter(const std::string& path, size_t from, size_t cut) const
     {
         for (size_t f = from + 1; f < cut; ++f)
-            if (calls[f].kind == DiskCall::flush && calls[f].path == path)
+            if (calls[f].kind == DiskCall::flushes && calls[f].path == path)
                 return true;
         return false;
     }
@@ -181,11 +181,11 @@ private:
         std::string path = calls[i].path;
         for (size_t f = i + 1; f < cut; ++f) {
             const DiskCall& call = calls[f];
-            if (call.kind == DiskCall::flush && call.path == path)
+            if (call.kind == DiskCall::flushes && call.path == path)
                 return true;
-            if (call.kind == DiskCall::rename && call.path == path)
+            if (call.kind == DiskCall::renames && call.path == path)
                 path = call.to;
-            else if ((call.kind == DiskCall::write || call.kind == DiskCall::remove) && call.path == path)
+            else if ((call.kind == DiskCall::writes || call.kind == DiskCall::removes) && call.path == path)
                 return true; // another file's now: what this one held no longer matters
         }
         return false;
@@ -194,6 +194,6 @@ private:
     {
         const DiskCall& call = calls[i];
         const bool first = flushedAfter(parentOf(call.path), i, cut);
-        return call.kind == DiskCall::rename ? first && flushedAfter(parentOf(call.to), i, cut) : first;
+        return call.kind == DiskCall::renames ? first && flushedAfter(parentOf(call.to), i, cut) : first;
     }
 };

@@ -108,7 +108,7 @@ describe("what the page does with what it is given", () => {
     } finally { await close(); }
   });
 
-  it("reads a long dropped pack whole, keeping its text out of the text area until asked for", async () => {
+  it("reads a long pack, dropped or pasted, whole, keeping its text out of the text area until asked for", async () => {
     await open();
     try {
       const long = Array.from({ length: 4000 }, (_, i) => "Skin " + i + ": 1,2," + (i % 256) + " 4,5,6").join("\n") + "\n";
@@ -123,6 +123,20 @@ describe("what the page does with what it is given", () => {
       assert.equal(await page.$eval("#pack-text", (a) => a.readOnly), false);
       await page.click("#pack-restore");
       assert.equal(await textOf(page, "pack-text"), typedPack);
+      // Pasted after the typed lines, the same: kept aside, the pack being
+      // both, the typed lines to be brought back.
+      await page.$eval("#pack-text", (area, t) => {
+        area.focus();
+        area.setSelectionRange(area.value.length, area.value.length);
+        const data = new DataTransfer();
+        data.setData("text/plain", t);
+        area.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+      }, long);
+      await page.waitForSelector("html[data-pack=made][data-gallery=filled]");
+      assert.equal(await page.$$eval("#gallery .skin", (all) => all.length), 4002);
+      assert.equal(await textOf(page, "pack-text"), "");
+      await page.click("#pack-show");
+      assert.equal(await textOf(page, "pack-text"), typedPack + long);
     } finally { await close(); }
   });
 
@@ -270,7 +284,12 @@ describe("what the page does with what it is given", () => {
       assert.deepEqual(await page.$$eval("#gallery .skin .name", (all) => all.map((e) => e.textContent)), ["Ocean", "Ember"]);
       await page.$eval("#gallery", (g) => g.scrollIntoView());
       await page.waitForSelector("#gallery .skin[data-drawn]");
-      await page.click("#gallery .skin[data-line='3']");
+      // One tab stop for the gallery, the arrow keys within it.
+      assert.deepEqual(await page.$$eval("#gallery .skin", (all) => all.map((b) => b.tabIndex)), [0, -1]);
+      await page.focus("#gallery .skin");
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute("data-line")), "3");
+      await page.keyboard.press("Enter");
       await settle(page);
       assert.deepEqual(await page.evaluate(() => [document.getElementById("fore-hex").value, document.getElementById("back-hex").value,
                                                   document.getElementById("title").value]), ["#B22222", "#484850", "Ember"]);
