@@ -3,11 +3,12 @@
 set(SKIN_PRODUCT_NAME "Corvane skin tools")
 set(SKIN_COPYRIGHT "Copyright (c) 2026 The Corvane skin tools developers")
 
-# skin_version_resource(TARGET DESCRIPTION): gives a Windows program a
+# skin_version_resource(TARGET DESCRIPTION ICON): gives a Windows program a
 # VERSIONINFO resource with the project's version, its file name and the
-# description that Explorer shows in its properties, the project's icon and
-# its manifest.
-function(skin_version_resource target description)
+# description that Explorer shows in its properties, its icon (a file of
+# release/) and the manifest.
+function(skin_version_resource target description icon)
+  set(SKIN_ICON ${icon})
   get_target_property(_name ${target} OUTPUT_NAME)
   if(NOT _name)
     set(_name ${target})

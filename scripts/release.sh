@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three Windows programs in their release configuration, the
+# Builds the four Windows programs in their release configuration, the
 # release preset (optimised, unreachable code dropped, stripped; still
 # statically linked)
 # and packs them with the browser page skincolor.html (which scripts/web.sh
@@ -48,6 +48,6 @@ mv -f "${archives[0]}" "$out/$name"
 (cd "$out" && sha256sum "$name" >"$name.sha256.new" && mv -f "$name.sha256.new" "$name.sha256")
 
 echo "release: wrote $out/$name ($(stat -c %s "$out/$name") bytes)"
-for exe in skincolor/skincolor.exe brelmo/Brelmo.exe skincolor/cli/skincolor-cli.exe; do
+for exe in skincolor/skincolor.exe brelmo/Brelmo.exe shortcut_keys/brelmo-keys.exe skincolor/cli/skincolor-cli.exe; do
     echo "release:   $(basename "$exe") $(stat -c %s "$build/$exe") bytes"
 done

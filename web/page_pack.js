@@ -185,6 +185,9 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     button.addEventListener("click", function () {
       if (page.loadSkin) page.loadSkin({ fore: skin.fore, back: skin.back, title: skin.title });
     });
+    // One stop in the tab order for the whole gallery; the arrow keys go
+    // from skin to skin.
+    button.tabIndex = index === 0 ? 0 : -1;
     return button;
   }
 
@@ -234,6 +237,18 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
     if (observer) observer.observe(figure);
     else { wanted.push(Number(figure.getAttribute("data-index"))); if (!wantTimer) wantTimer = requestAnimationFrame(askThumbs); }
   }
+
+  $("gallery").addEventListener("keydown", function (event) {
+    var at = figures.indexOf(document.activeElement);
+    if (at < 0) return;
+    var to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0,
+               End: figures.length - 1 }[event.key];
+    if (to === undefined || to < 0 || to >= figures.length) return;
+    event.preventDefault();
+    figures[at].tabIndex = -1;
+    figures[to].tabIndex = 0;
+    figures[to].focus();
+  });
 
   // Selects line `number` of the pack's text.
   function selectLine(number) {

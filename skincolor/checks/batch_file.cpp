@@ -102,13 +102,25 @@ void dropByteOrderMark(std::string& firstLine)
         firstLine.erase(0, 3);
 }
 
-// True for text saved as UTF-16 ("Unicode"): it begins with the mark of
-// either byte order, or holds NUL bytes, which no line of a pack can.
-bool looksLikeUtf16(const std::string& line, size_t lineNumber)
+// What a line says of the file, beyond its own text.
+enum class FileKind { text, utf16, notText };
+
+// No line of a pack holds a NUL byte. Text saved as UTF-16 ("Unicode")
+// begins with the mark of either byte order, or holds its NULs in every
+// other byte (the high bytes of its ASCII characters); NULs anywhere else
+// are a file that is no text at all (a bitmap, say).
+FileKind kindOf(const std::string& line, size_t lineNumber)
 {
     if (lineNumber == 1 && (line.compare(0, 2, "\xFF\xFE") == 0 || line.compare(0, 2, "\xFE\xFF") == 0))
-        return true;
-    return line.find('\0') != std::string::npos;
+        return FileKind::utf16;
+    size_t nuls[2] = {0, 0};
+    for (size_t i = 0; i < line.size(); ++i)
+        nuls[i % 2] += line[i] == '\0' ? 1 : 0;
+    if (nuls[0] == 0 && nuls[1] == 0)
+        return FileKind::text;
+    const size_t parity = nuls[0] == 0 ? 1 : 0;
+    const size_t ofParity = (line.size() + 1 - parity) / 2;
+    return nuls[1 - parity] == 0 && 2 * nuls[parity] >= ofParity ? FileKind::utf16 : FileKind::notText;
 }
 
 } // namespace
@@ -136,10 +148,13 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
     std::string line;
     bool cut = false;
     for (; nextLine(in, line, cut); ++lineNumber) {
-        if (looksLikeUtf16(line, lineNumber)) {
+        const FileKind kind = kindOf(line, lineNumber);
+        if (kind != FileKind::text) {
             batch.skins.clear();
             batch.skinLines.clear();
-            batch.problems.assign(1, shownName + ": is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI");
+            batch.problems.assign(1, shownName + (kind == FileKind::utf16
+                                                      ? ": is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"
+                                                      : ": not a pack: a pack is a text file of lines TITLE: FORE BACK"));
             batch.problemLines.assign(1, 0);
             return batch;
         }

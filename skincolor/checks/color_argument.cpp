@@ -47,17 +47,20 @@ bool readDecimalChannel(const std::string& text, int& channel)
     return true;
 }
 
+// "#RRGGBB", or the short "#RGB" whose every digit stands for two of the
+// same (#28E is #2288EE), as the page takes it.
 ColorArgument parseHex(const std::string& text)
 {
     const std::string digits = text.substr(1);
-    bool allHex = digits.size() == 6;
+    bool allHex = digits.size() == 6 || digits.size() == 3;
     for (char c : digits)
         allHex = allHex && hexValue(c) >= 0;
     if (!allHex)
-        return invalid(quotedValue(text) + " is not a color: #RRGGBB takes exactly six hexadecimal digits");
+        return invalid(quotedValue(text) + " is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits");
+    const size_t width = digits.size() / 3;
     int channels[3];
     for (size_t i = 0; i < 3; ++i)
-        channels[i] = hexValue(digits[2 * i]) * 16 + hexValue(digits[2 * i + 1]);
+        channels[i] = hexValue(digits[width * i]) * 16 + hexValue(digits[width * i + width - 1]);
     return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
 }
 

@@ -12,5 +12,6 @@ struct ColorArgument {
 };
 
 // "R,G,B" with three whole numbers from 0 to 255 (digits only, no signs or
-// blanks), or "#RRGGBB" with six hexadecimal digits in either case.
+// blanks), or "#RRGGBB" with six hexadecimal digits in either case, or
+// "#RGB" with three, each doubled.
 ColorArgument parseColor(const std::string& text);

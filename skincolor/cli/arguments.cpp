@@ -36,6 +36,8 @@ bool* flagSlot(CliArguments& result, OptionId id)
         return &result.dryRun;
     case OptionId::activate:
         return &result.activate;
+    case OptionId::newSkin:
+        return &result.newSkin;
     default:
         return nullptr;
     }
@@ -104,7 +106,7 @@ void checkFolder(const Seen& seen, const char* option, const std::string& value,
 CliArguments parseArguments(const std::vector<std::string>& arguments)
 {
     CliArguments result{CliAction::usageError, {}, std::string(), std::string(), false,
-                        SkinRequest{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}}, std::string(), false, false, false};
+                        SkinRequest{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}}, std::string(), false, false, false, false};
     if (wordBeforeEnd(arguments, isHelp)) {
         result.action = CliAction::showHelp;
         return result;
@@ -172,6 +174,8 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
     checkFolder(seen, "--install", seen.value(OptionId::install), problems);
     if (result.activate && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
         problems.push_back("--activate: needs --install SKIN, the skin whose colors it changes");
+    if (result.newSkin && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
+        problems.push_back("--new-skin: needs --install SKIN, the folder to make a skin in");
     result.skinFolder = seen.value(OptionId::skin);
     result.installFolder = seen.value(OptionId::install);
 

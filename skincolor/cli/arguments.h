@@ -17,6 +17,7 @@ struct CliArguments {
     SkinRequest skin;                  // for generate
     std::string installFolder;         // --install: a Corvane skin folder to place each skin into; empty: none
     bool activate;                     // --activate: make the (last) skin the installed skin's active colors
+    bool newSkin;                      // --new-skin: --install may make a new skin in a folder that is none
     bool quiet;                        // -q: nothing on standard output when all goes well
     bool dryRun;                       // -n: every check, then what would be written; nothing written
 };

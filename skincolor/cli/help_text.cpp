@@ -75,6 +75,17 @@ std::string helpLine(const char* line)
 // Where an option's help begins, after its names.
 const size_t helpColumn = 17;
 
+// The option's words on Windows, "/?, -? and /help".
+std::string windowsNamesText(const CliOption& option)
+{
+    std::string text;
+    const size_t count = static_cast<size_t>(
+        std::find(std::begin(option.windowsNames), std::end(option.windowsNames), nullptr) - std::begin(option.windowsNames));
+    for (size_t i = 0; i < count; ++i)
+        text += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::string(option.windowsNames[i]);
+    return text;
+}
+
 // The option's lines: its names and value, then its help, continued under
 // the help's first line.
 std::string optionLines(const CliOption& option)
@@ -91,7 +102,7 @@ std::string optionLines(const CliOption& option)
         text += helpLine(option.help[i]);
         const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
         if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
-            text += std::string(" (also ") + option.windowsNames[0] + " and " + option.windowsNames[1] + ")";
+            text += " (also " + windowsNamesText(option) + ")";
         text += '\n';
     }
     return text;
@@ -121,4 +132,15 @@ std::string cliHelpText()
 std::string cliVersionText()
 {
     return std::string("skincolor-cli ") + skinVersion + "\n";
+}
+
+std::string cliOwnConsoleText()
+{
+    return "skincolor-cli.exe is for a Command Prompt (cmd.exe), where\n"
+           "  skincolor-cli.exe --help\n"
+           "shows how to use it. From Explorer instead:\n"
+           "  - drop a pack (a text file of lines TITLE: FORE BACK) on skincolor-cli.exe;\n"
+           "    a pack beside a skin's two templates makes its skins there;\n"
+           "  - or double-click skincolor.exe, the dialog.\n"
+           "README.txt, beside the programs, says more.\n";
 }

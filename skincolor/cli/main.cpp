@@ -1,5 +1,6 @@
 // skincolor-cli: the skin generator for scripts, on any platform.
 #include "cli/arguments.h"
+#include "cli/help_text.h"
 #include "cli/run_cli.h"
 #include "platform/console.h"
 
@@ -27,7 +28,11 @@ bool quietRun(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const int code = run(argc, argv);
+    // Double-clicked: no one can type options into this window.
+    const bool doubleClicked = argc == 1 && consoleOpenedForThisRun();
+    if (doubleClicked)
+        std::cout << cliOwnConsoleText();
+    const int code = doubleClicked ? exitBadInput : run(argc, argv);
     // Never under -q: a quiet run is a script's, and has nothing to show.
     if (consoleOpenedForThisRun() && !quietRun(argc, argv)) {
         std::cout << "Press Enter to close this window." << std::endl;

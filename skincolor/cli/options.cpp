@@ -5,7 +5,7 @@
 #include <iterator>
 
 const CliOption cliOptions[] = {
-    {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, or #RRGGBB"}},
+    {OptionId::fore, "--fore", "", "COLOR", {}, {"the fore color: R,G,B with channels 0 to 255, #RRGGBB or #RGB"}},
     {OptionId::back, "--back", "", "COLOR", {}, {"the back color, written the same way"}},
     {OptionId::title, "--title", "", "TITLE", {},
      {"names the outputs: printable ASCII, at most {maxTitleBytes} bytes, none of",
@@ -24,9 +24,12 @@ const CliOption cliOptions[] = {
      {"with --install: makes the skin (of a batch, the last) the",
       "skin's active colors by replacing Color\\files.xml; the first",
       "files.xml replaced is kept as Color\\files-original.xml"}},
+    {OptionId::newSkin, "--new-skin", "", "", {},
+     {"with --install: makes SKIN a new Corvane skin when it holds",
+      "neither Color\\files.xml nor Imagez (else it is refused)"}},
     {OptionId::quiet, "--quiet", "-q", "", {}, {"prints nothing when all goes well"}},
     {OptionId::dryRun, "--dry-run", "-n", "", {}, {"checks everything and lists what would be written;", "writes nothing"}},
-    {OptionId::help, "--help", "-h", "", {"/?", "-?"}, {"this text"}},
+    {OptionId::help, "--help", "-h", "", {"/?", "-?", "/help", "-help"}, {"this text"}},
     {OptionId::version, "--version", "", "", {}, {"the version"}},
 };
 const std::size_t cliOptionCount = std::size(cliOptions);

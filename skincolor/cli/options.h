@@ -6,14 +6,14 @@
 #include <cstddef>
 #include <string>
 
-enum class OptionId { fore, back, title, skin, batch, install, activate, quiet, dryRun, help, version };
+enum class OptionId { fore, back, title, skin, batch, install, activate, newSkin, quiet, dryRun, help, version };
 
 struct CliOption {
     OptionId id;
     const char* longName;     // "--fore"
     const char* shortName;    // "-q", or empty
     const char* valueName;    // what the help calls the value ("COLOR"); empty: the option takes none
-    const char* windowsNames[2]; // the system's own words for it on Windows ("/?"); the unused ones null
+    const char* windowsNames[4]; // the system's own words for it on Windows ("/?"); the unused ones null
     const char* help[4];      // its lines in the help, where {maxTitleBytes} stands for that number; the unused ones null
 };
 

@@ -8,6 +8,7 @@
 #include "cli/install.h"
 #include "cli/plan_skins.h"
 #include "cli/report.h"
+#include "cli/skin_folder_check.h"
 #include "cli/skin_writer.h"
 #include "cli/templates.h"
 #include "platform/folder_path.h"
@@ -108,6 +109,28 @@ Outcome driveRelative(const char* option, const std::string& folder)
                                 "\\ for the drive's root or the full path");
 }
 
+// The folder of a pack dropped on the program, when it is to be the skin
+// folder: a drop names the pack by its full path and starts the program in
+// a folder of Explorer's choosing, so without --skin the pack's own folder
+// is the skin folder when both templates are there. Empty otherwise.
+std::string droppedPackFolder(FileSystem& fs, const CliArguments& arguments)
+{
+    if (!arguments.batchFromLoneArgument || !arguments.skinFolder.empty())
+        return std::string();
+    const std::string& pack = arguments.batchFile;
+    const size_t separator = pack.find_last_of(folderSeparators);
+    if (separator == std::string::npos)
+        return std::string();
+    // The root keeps its separator: "C:" alone is another folder.
+    const bool root = separator == 0 || pack[separator - 1] == ':';
+    const std::string folder = pack.substr(0, root ? separator + 1 : separator);
+    for (const char* name : {messageBaseName, iconsTemplateName}) {
+        if (fs.entryFacts(pathInFolder(folder, name), true).kind != EntryKind::file)
+            return std::string();
+    }
+    return folder;
+}
+
 // The skins to write and a skin folder that can be looked into.
 Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
 {
@@ -145,7 +168,8 @@ Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istre
     const Outcome relative = driveRelative("--install", arguments.installFolder);
     if (!isFine(relative))
         return relative;
-    return checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
+    const Outcome folder = checkInstallFolder(fs, arguments.skinFolder, arguments.installFolder);
+    return isFine(folder) ? checkIsSkinFolder(fs, arguments.installFolder, arguments.newSkin) : folder;
 }
 
 // Where the run's skins go.
@@ -269,7 +293,7 @@ int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istre
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err)
 {
-    const CliArguments parsed = parseArguments(arguments);
+    CliArguments parsed = parseArguments(arguments);
     switch (parsed.action) {
     case CliAction::showHelp:
         out << cliHelpText();
@@ -288,6 +312,9 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istre
     if (parsed.batchFromLoneArgument && fs.entryFacts(parsed.batchFile, true).kind != EntryKind::file)
         return reported(badInput(quotedValue(parsed.batchFile), "unexpected argument (options come as --NAME VALUE)"),
                         err);
+    const std::string dropped = droppedPackFolder(fs, parsed);
+    if (!dropped.empty())
+        parsed.skinFolder = dropped;
 
     Discard discard;
     std::ostream silent(&discard);

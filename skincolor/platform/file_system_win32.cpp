@@ -204,10 +204,14 @@ FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) // a folder made read-only after a run made the file
+    if (file == INVALID_HANDLE_VALUE) { // a folder made read-only after a run made the file
+        const DWORD first = GetLastError();
         file = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return errorOf(GetLastError());
+        // No file to open: the first failure is why the lock cannot be had.
+        const DWORD second = GetLastError();
+        if (file == INVALID_HANDLE_VALUE)
+            return errorOf(second == ERROR_FILE_NOT_FOUND ? first : second);
+    }
     OVERLAPPED start = {};
     const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY);
     if (!LockFileEx(file, flags, 0, 1, 0, &start)) {

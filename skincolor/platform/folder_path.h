@@ -11,16 +11,16 @@
 // The name alone for an empty folder (the working directory); otherwise the
 // folder, one separator and the name. A folder that already ends in a
 // separator ('/', and on Windows '\\' too) gets no second one. On Windows
-// the separator is the kind the folder's last one is ('/' when it has
-// none), so that a path shown to the user holds one kind:
-// C:\skins\blue\x.bmp, skins/blue/x.bmp; on other systems a backslash is
-// an ordinary character of a folder's name.
+// the separator is the kind the folder's last one is ('\\' when it has
+// none, as Windows writes paths), so that a path shown to the user holds
+// one kind: C:\skins\blue\x.bmp, skins\x.bmp, skins/blue/x.bmp; on other
+// systems a backslash is an ordinary character of a folder's name.
 inline std::string pathInFolder(const std::string& folder, const std::string& name)
 {
     if (folder.empty())
         return name;
     const size_t lastSeparator = folder.find_last_of(folderSeparators);
-    const char separator = lastSeparator != std::string::npos && folder[lastSeparator] == '\\' ? '\\' : '/';
+    const char separator = lastSeparator != std::string::npos ? folder[lastSeparator] : windowsSystem ? '\\' : '/';
     const bool endsInSeparator = lastSeparator == folder.size() - 1;
     return endsInSeparator ? folder + name : folder + separator + name;
 }

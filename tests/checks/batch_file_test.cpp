@@ -48,7 +48,7 @@ TEST(ParseBatchFile, ReportsEveryBadLineWithItsNumber)
         "'pack.txt' line 4: expected a fore and a back color after the title, found 1 word",
         "'pack.txt' line 5: expected a fore and a back color after the title, found 3 words",
         "'pack.txt' line 6: fore color '1,2,300': channel '300' is not a whole number from 0 to 255",
-        "'pack.txt' line 7: back color '#45' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+        "'pack.txt' line 7: back color '#45' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits",
         "'pack.txt' line 8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
         "'pack.txt' line 9: the title 'OCEAN' is already used on line 1",
     };
@@ -104,6 +104,23 @@ TEST(ParseBatchFile, RefusesUtf16WholeByItsMarkOrItsNulBytes)
     }
 }
 
+// A bitmap dropped on the program, or any file with NUL bytes that are
+// not UTF-16's, is no pack at all.
+TEST(ParseBatchFile, RefusesAFileThatIsNoTextWhole)
+{
+    std::string bitmap = "BM";
+    for (int i = 0; i < 60; ++i)
+        bitmap += static_cast<char>(i % 7 == 0 ? 0x36 : i % 3 == 0 ? 0x28 : 0);
+    const std::string texts[] = {bitmap, "Ocean: 1,2,3 4,5,6\n" + bitmap, std::string("Oc\0\0an: 1,2,3 4,5,6\n", 20),
+                                 std::string("\0\0\0\0", 4), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)};
+    for (const std::string& text : texts) {
+        const BatchFile batch = parseBatchFile("drop.bmp", text);
+        EXPECT_TRUE(batch.skins.empty());
+        EXPECT_EQ(std::vector<std::string>{"'drop.bmp': not a pack: a pack is a text file of lines TITLE: FORE BACK"},
+                  batch.problems);
+    }
+}
+
 TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
 {
     const std::string exact(1024 - 13, 'x');
@@ -115,7 +132,7 @@ TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
     EXPECT_EQ("'pack.txt' line 1: longer than 1024 bytes: '" + std::string(60, 'y') + "...'", batch.problems[0]);
     // A line of exactly 1,024 bytes is read whole; its long word is cut.
     EXPECT_EQ("'pack.txt' line 3: back color '#" + std::string(59, 'x') +
-                  "...' is not a color: #RRGGBB takes exactly six hexadecimal digits",
+                  "...' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits",
               batch.problems[1]);
 }
 

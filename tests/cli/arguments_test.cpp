@@ -66,6 +66,12 @@ TEST(ParseArguments, ReportsEveryProblemWithItsArgument)
         {{"--batch", "p", "--install="}, CliAction::usageError, {"--install: the folder name is empty"}},
         // On Windows the system's words for help; elsewhere "/?" is a file of that name.
         {{"/?"}, windowsHelpWords ? CliAction::showHelp : CliAction::generateBatch, {}},
+        {{"/help"}, windowsHelpWords ? CliAction::showHelp : CliAction::generateBatch, {}},
+        {{"-help", "--fore", "1,2,3"}, windowsHelpWords ? CliAction::showHelp : CliAction::usageError,
+         windowsHelpWords ? std::vector<std::string>()
+                          : std::vector<std::string>{"'-help': unknown option; did you mean --help?",
+                                                     "--back: missing (or give --batch FILE)",
+                                                     "--title: missing (or give --batch FILE)"}},
         {{"--title", "T", "-?"}, windowsHelpWords ? CliAction::showHelp : CliAction::usageError,
          windowsHelpWords ? std::vector<std::string>()
                           : std::vector<std::string>{"'-?': unknown option (see --help)", "--fore: missing (or give --batch FILE)",

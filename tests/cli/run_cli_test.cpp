@@ -221,7 +221,7 @@ TEST_F(RunCli, HelpAndVersionGoToStandardOutput)
 TEST_F(RunCli, UsageProblemsGoToStandardErrorOneLineEach)
 {
     EXPECT_EQ(exitBadInput, run({"--fore", "1,2,3", "--back", "#12", "--title", "a:b"}));
-    EXPECT_EQ("skincolor-cli: --back: '#12' is not a color: #RRGGBB takes exactly six hexadecimal digits\n"
+    EXPECT_EQ("skincolor-cli: --back: '#12' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits\n"
               "skincolor-cli: --title: the title 'a:b' cannot be part of a file name"
               " (no / \\ : * ? \" < > | or control characters)\n",
               err);
@@ -252,7 +252,7 @@ TEST_F(Install, PlacesTheSkinIntoTheSkinFoldersLayout)
     const Files templates = filesIn(skin.path());
     TempFolder scratch;
     const std::string how = makeReadOnly(skin.path(), scratch.path());
-    EXPECT_EQ(exitDone, install({"--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
+    EXPECT_EQ(exitDone, install({"--new-skin", "--fore", "40,110,220", "--back", "240,170,30", "--title", "Ocean"}));
     makeWritable(skin.path());
     EXPECT_EQ(templates, filesIn(skin.path())) << how;
     EXPECT_FALSE(std::filesystem::exists(skin.file(".skincolor-lock")));
@@ -321,7 +321,7 @@ TEST_F(Install, APackKeepsTheSkinsOwnColorsOnce)
 // again: the run names the file that keeps it.
 TEST_F(Install, AFilesXmlWithACopyInColorIsNotKeptAgain)
 {
-    EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
+    EXPECT_EQ(exitDone, install({"--new-skin", "--activate", "--fore=1,2,3", "--back=4,5,6", "--title=R&B"}));
     EXPECT_EQ(exitDone, install({"--activate", "--fore=1,2,3", "--back=4,5,6", "--title=Ocean"}));
     EXPECT_EQ(readFile(at("Color", "Ocean.xml")), readFile(at("Color", "files.xml")));
     EXPECT_FALSE(std::filesystem::exists(at("Color", "files-original.xml")));
@@ -355,6 +355,49 @@ TEST_F(Install, RefusalsLeaveBothFoldersAsTheyWere)
     EXPECT_NE(std::string::npos, err.find("is the skin folder itself")) << err;
     EXPECT_EQ(Files(), filesIn(corvane.path()));
     EXPECT_FALSE(std::filesystem::exists(pathInFolder(corvane.path(), "Color")));
+}
+
+// A folder of skins, or any other that holds neither Color/files.xml nor
+// Imagez, would get a skin it is not: refused, unless --new-skin asks for one.
+TEST_F(Install, AFolderThatIsNoSkinIsRefusedUnlessANewSkinIsAsked)
+{
+    struct Case {
+        const char* made; // what the folder holds: a folder ending in '/', or a file
+        int code;
+    };
+    const Case cases[] = {{"", exitBadInput},         {"Blue/Imagez/", exitBadInput},  {"Color/", exitBadInput},
+                          {"Color/files.xml", exitDone}, {"Imagez/", exitDone}, {"Imagez", exitOutputFailed}};
+    const std::vector<std::string> colors = {"--fore", "1,2,3", "--back", "4,5,6", "--title", "T"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        TempFolder folder;
+        const std::string made = c.made;
+        if (!made.empty()) {
+            std::filesystem::create_directories(std::filesystem::path(folder.file(made)).parent_path());
+            if (made.back() != '/')
+                writeFile(folder.file(made), "x");
+        }
+        const auto entries = [&folder] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+                names.push_back(entry.path().string());
+            return names;
+        };
+        const std::vector<std::string> before = entries();
+        std::vector<std::string> arguments = {"--skin", skin.path(), "--install", folder.path()};
+        arguments.insert(arguments.end(), colors.begin(), colors.end());
+        EXPECT_EQ(c.code, run(arguments));
+        if (c.code == exitBadInput) {
+            EXPECT_EQ("skincolor-cli: --install: '" + folder.path() + "' is not a Corvane skin folder, which holds " +
+                          pathInFolder("Color", "files.xml") +
+                          " or an Imagez folder; give the skin's own folder, or add --new-skin to make one there\n",
+                      err);
+            EXPECT_EQ(before, entries());
+            arguments.push_back("--new-skin");
+            EXPECT_EQ(exitDone, run(arguments)) << err;
+            EXPECT_TRUE(std::filesystem::exists(pathInFolder(pathInFolder(folder.path(), "Color"), "T.xml")));
+        }
+    }
 }
 
 TEST_F(Install, ADryRunChecksEverythingAndWritesNothing)
@@ -402,6 +445,22 @@ TEST_F(RunCli, QuietStandardInputAndALoneBatchFile)
               err);
     EXPECT_EQ(exitDone, run({"--skin=" + skin.path(), "--", lists.file("pack.txt")}));
     EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
+}
+
+// What Explorer hands the program when a file is dropped on it: the file's
+// full path, alone, and a current folder of its own choosing.
+TEST_F(RunCli, ADroppedPackBesideTheTemplatesMakesItsSkinsThere)
+{
+    writeFile(skin.file("pack.txt"), "Ember: 178,34,34 72,72,80\n");
+    EXPECT_EQ(exitDone, run({skin.file("pack.txt")})) << err;
+    EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
+    EXPECT_TRUE(std::filesystem::exists(skin.file("Ember.bat")));
+
+    // A template dropped in its place is no pack.
+    EXPECT_EQ(exitBadInput, run({skin.file("icons.bmp")}));
+    EXPECT_EQ("skincolor-cli: '" + skin.file("icons.bmp") +
+                  "': not a pack: a pack is a text file of lines TITLE: FORE BACK\n",
+              err);
 }
 
 } // namespace

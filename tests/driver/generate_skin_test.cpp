@@ -130,11 +130,13 @@ TEST_F(GenerateSkin, AFolderInTheStripsPlaceIsAnInputThatEndsAtOnce)
 TEST(PathInFolder, OneSeparatorBetweenFolderAndName)
 {
     // Elsewhere a backslash is an ordinary character of a folder's name; on
-    // Windows it is a separator, and the path keeps the folder's last kind.
+    // Windows it is a separator, and the path keeps the folder's last kind,
+    // a backslash when it has none.
     struct Case { std::string folder, path, windowsPath; };
     const Case cases[] = {
         {"", "x.bmp", "x.bmp"},
-        {"skin", "skin/x.bmp", "skin/x.bmp"},
+        {"skin", "skin/x.bmp", "skin\\x.bmp"},
+        {".", "./x.bmp", ".\\x.bmp"},
         {"skin/", "skin/x.bmp", "skin/x.bmp"},
         {"/", "/x.bmp", "/x.bmp"},
         {"sk\\", "sk\\/x.bmp", "sk\\x.bmp"},

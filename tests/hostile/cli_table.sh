@@ -58,8 +58,19 @@ same_as_native() { # ARGS..
 # program wrote to standard error ("" for no message at all); CHANGES is a
 # |-separated list of the entries that may and must change. One line of
 # result per row.
+# The message as the program shows it: on Windows a folder named without
+# a separator ("skin") is joined to its files with a backslash.
+shown() {
+    if [ "$mode" = wine ]; then
+        printf '%s' "$1" | sed -E 's#(skin|corvane|Color|Imagez|\.skincolor-staging)/#\1\\#g'
+    else
+        printf '%s' "$1"
+    fi
+}
+
 row() {
     local name=$1 code=$2 message=$3 changes=$4
+    message=$(shown "$message")
     shift 5
     local -a expected=()
     [ -n "$changes" ] && IFS='|' read -r -a expected <<<"$changes"
@@ -314,10 +325,12 @@ if [ "$mode" = wine ]; then
     CLI=$saved_cli
 fi
 new_case install; mkdir "$CASE/corvane"; how=$(make_read_only "$CASE/corvane")
-row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
-    "${colors[@]}" --title I --skin skin --install corvane
-row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there" "" -- \
-    "${colors[@]}" --title I --skin skin --install corvane --dry-run
+# The run and the dry run give the first cause they meet, the same one.
+[ "$mode" = wine ] || [ "$how" = "permission bits" ] && reason="permission denied" || reason="it is read-only"
+row "read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there ($reason" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --new-skin
+row "dry run into a read-only Corvane skin folder ($how)" 1 "'corvane': no skin can be written there ($reason" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --new-skin --dry-run
 undo_read_only "$CASE/corvane"
 # A drive and a colon alone is relative to that drive's current folder on
 # Windows; natively it is an ordinary name.
@@ -347,10 +360,18 @@ if [ "$mode" = wine ]; then
         "${colors[@]}" --title T --skin "$deep"
     new_case long; deep=$(deep_folder 230); mkdir -p "$CASE/$deep/Color"
     row "a Corvane skin folder of 230 characters" 1 "the path is too long for Windows (276 characters)" "" -- \
-        "${colors[@]}" --title T --skin skin --install "$deep"
+        "${colors[@]}" --title T --skin skin --install "$deep" --new-skin
 fi
 new_case install
 row "--install into a missing folder" 2 "--install: 'corvane' is not a folder" "" -- "${colors[@]}" --title I --skin skin --install corvane
+# A folder of skins is no skin: nothing is written into it, unless
+# --new-skin asks for a new skin there.
+new_case install; mkdir -p "$CASE/corvane/Blue/Color" && echo "its own colors" >"$CASE/corvane/Blue/Color/files.xml"
+row "--install into a folder of skins" 2 "--install: 'corvane' is not a Corvane skin folder, which holds Color" "" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate
+row "--install --new-skin into a folder of skins" 0 "" "$(installed_of I)|corvane/Imagez/|corvane/Color/|corvane/Color/files.xml" -- \
+    "${colors[@]}" --title I --skin skin --install corvane --activate --new-skin
+new_case install
 row "--install into the skin folder itself" 2 "--install: 'skin' is the skin folder itself" "" -- \
     "${colors[@]}" --title I --skin skin --install skin
 row "--activate without --install" 2 "--activate: needs --install SKIN" "" -- "${colors[@]}" --title I --skin skin --activate
@@ -387,7 +408,7 @@ row "a title with a tilde, as a short name has" 2 "holds a tilde (~)" "" -- "${c
 new_case conventions; echo "Lone: 1,2,3 4,5,6" >"$CASE/pack.txt"
 row "a mistyped option" 2 "'--titel': unknown option; did you mean --title?" "" -- --titel T --fore 1,2,3 --back 4,5,6 --skin skin
 row "a dry run writes nothing" 0 "" "" -- -n "${colors[@]}" --title D --skin skin
-[ "$(wc -l <"$WORK/out")" -eq 5 ] && grep -q "^would write 'skin/icons-D.bmp' (20118 bytes)" "$WORK/out"
+[ "$(wc -l <"$WORK/out")" -eq 5 ] && grep -q -F "would write '$(shown skin/icons-D.bmp)' (20118 bytes)" "$WORK/out"
 check "the dry run names each file once" $?
 row "quiet" 0 "" "$(ok_outputs Q)" -- -q "${colors[@]}" --title=Q --skin=skin
 [ ! -s "$WORK/out" ]

@@ -32,7 +32,7 @@ top=${name%.zip}
 check "everything is under one folder, $top/" $?
 cd "$unpacked/$top" || exit 1
 
-expected="Brelmo.exe CHANGES.txt LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt sample-skin/icons.bmp sample-skin/message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
+expected="Brelmo.exe CHANGES.txt brelmo-keys.exe LICENSE.txt README.txt SHA256SUMS.txt THIRD-PARTY-NOTICES.txt icons.bmp message-base.bmp skincolor-cli.exe skincolor.exe skincolor.html"
 found=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')" ]
 check "the archive holds exactly: $expected (found: $found)" $?
@@ -46,9 +46,9 @@ check "SHA256SUMS.txt lists every other file" $?
 cmp -s skincolor.html "$root/build/web/skincolor.html"
 check "skincolor.html is the page that scripts/web.sh built" $?
 
-cmp -s sample-skin/message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
-    cmp -s sample-skin/icons.bmp "$root/examples/sample-skin/icons.bmp"
-check "sample-skin holds the sample skin's templates" $?
+cmp -s message-base.bmp "$root/examples/sample-skin/message-base.bmp" &&
+    cmp -s icons.bmp "$root/examples/sample-skin/icons.bmp"
+check "the sample skin's templates lie beside skincolor.exe" $?
 
 for text in README.txt LICENSE.txt CHANGES.txt SHA256SUMS.txt; do
     # Every line ends in CR LF, and nothing but printable ASCII comes before.
@@ -68,9 +68,11 @@ check "README.txt names version $version in its first line" $?
 # The quick start is one screen: the programs, then make a skin, put it in
 # with --install and --activate, and go back to the skin's own colors.
 quick_start=$(head -n 24 README.txt | tr -d '\r')
-for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "skincolor.html" \
-             "1. Make a skin" "2. Put it in" "--skin sample-skin --install" "--activate" \
-             "3. Go back" 'copy /y Color\files-original.xml Color\files.xml'; do
+for words in "QUICK START" "skincolor.exe" "skincolor-cli.exe" "Brelmo.exe" "brelmo-keys.exe" "skincolor.html" \
+             "1. Make a skin" "double-click skincolor.exe in this folder" "Fore 40 110 220, Back 240 170 30" \
+             "2. Put it in" "--title Ocean ^" "--install \"C:\\Corvane\\skins\\Blue\" --activate" \
+             "3. Go back" 'copy /y Color\files-original.xml Color\files.xml' \
+             '4. Shortcut keys: run "brelmo-keys.exe add" once'; do
     printf '%s\n' "$quick_start" | grep -q -F -e "$words"
     check "README.txt's first 24 lines hold the quick start: $words" $?
 done
@@ -83,7 +85,7 @@ for notice in "mingw-w64" "winpthreads" "GCC RUNTIME LIBRARY EXCEPTION" "fflate"
 done
 
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|ole32|version|msvcrt)\.dll$'
-for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
+for exe in skincolor.exe Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
     [ -n "$imports" ] && ! printf '%s\n' "$imports" | grep -qEv "$system_dlls"
     check "$exe imports only system DLLs: $(echo $imports)" $?
@@ -91,7 +93,7 @@ for exe in skincolor.exe Brelmo.exe skincolor-cli.exe; do
     check "$exe is stripped: no debug sections, no symbols" $?
 done
 
-for exe in Brelmo.exe skincolor-cli.exe; do
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     resources=$("$windres" -i "$exe" -O rc)
     for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
                  "OriginalFilename\", \"$exe\"" 'FileDescription", "[^"]' \
@@ -100,11 +102,21 @@ for exe in Brelmo.exe skincolor-cli.exe; do
         check "$exe: version resource has $value" $?
     done
 done
-for exe in Brelmo.exe skincolor-cli.exe; do
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
     resources=$("$windres" -i "$exe" -O rc)
     printf '%s\n' "$resources" | grep -q '^/\* Type: group icon' && printf '%s\n' "$resources" | grep -q '^/\* Type: 24'
     check "$exe: an icon and a manifest" $?
 done
+# Each program's icon images: four, the last a 256-pixel PNG (0x474e5089
+# is its signature as windres shows it); Brelmo's, shared by brelmo-keys,
+# and the command line's are not the same.
+icons() { "$windres" -i "$1" -O rc | sed -n '/^\/\* Type: icon/,/^\/\* Type: group icon/p'; }
+for exe in Brelmo.exe brelmo-keys.exe skincolor-cli.exe; do
+    icons "$exe" | grep -A2 '^4 3 /\* RT_ICON' | grep -q '0x474e5089L'
+    check "$exe: four icon images, the 256-pixel one a PNG" $?
+done
+[ "$(icons Brelmo.exe)" = "$(icons brelmo-keys.exe)" ] && [ "$(icons Brelmo.exe)" != "$(icons skincolor-cli.exe)" ]
+check "Brelmo.exe and brelmo-keys.exe share an icon, skincolor-cli.exe has its own" $?
 resources=$("$windres" -i skincolor.exe -O rc)
 [ "$(printf '%s\n' "$resources" | grep -c '^/\* Type:')" -eq 1 ] &&
     printf '%s\n' "$resources" | grep -q '^100 DIALOG 127, 64, 203, 57$'

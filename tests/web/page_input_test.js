@@ -284,7 +284,12 @@ describe("what the page does with what it is given", () => {
       assert.deepEqual(await page.$$eval("#gallery .skin .name", (all) => all.map((e) => e.textContent)), ["Ocean", "Ember"]);
       await page.$eval("#gallery", (g) => g.scrollIntoView());
       await page.waitForSelector("#gallery .skin[data-drawn]");
-      await page.click("#gallery .skin[data-line='3']");
+      // One tab stop for the gallery, the arrow keys within it.
+      assert.deepEqual(await page.$$eval("#gallery .skin", (all) => all.map((b) => b.tabIndex)), [0, -1]);
+      await page.focus("#gallery .skin");
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute("data-line")), "3");
+      await page.keyboard.press("Enter");
       await settle(page);
       assert.deepEqual(await page.evaluate(() => [document.getElementById("fore-hex").value, document.getElementById("back-hex").value,
                                                   document.getElementById("title").value]), ["#B22222", "#484850", "Ember"]);

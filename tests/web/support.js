@@ -139,7 +139,7 @@ function nativeSkin(cli, skin) {
   }
 }
 
-// The native program on a batch file: `--batch pack.txt
+// The native program on a batch file: `--batch pack.txt --new-skin
 // --install INSTALL` run in the skin folder (so that its messages name the
 // templates as generatePack() does), the templates null for the sample
 // skin's. Returns
@@ -154,7 +154,7 @@ function nativePack(cli, packText, templates = {}) {
     for (const which of Object.keys(templateNames))
       fs.writeFileSync(path.join(skin, templateNames[which]), templates[which] || sampleTemplate(which));
     fs.writeFileSync(path.join(skin, "pack.txt"), packText);
-    const run = childProcess.spawnSync(cli, ["--batch", "pack.txt", "--install", install],
+    const run = childProcess.spawnSync(cli, ["--batch", "pack.txt", "--install", install, "--new-skin"],
                                        { cwd: skin });
     const problems = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
       .map((line) => line.replace(/^skincolor-cli: /, ""));

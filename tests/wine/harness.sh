@@ -4,6 +4,8 @@
 #   harness.sh start             fresh prefix in $WINEPREFIX, null graphics driver,
 #                                wineserver kept warm
 #   harness.sh exec PROG ARGS..  run one program; its exit code becomes ours
+#   harness.sh feed FILE PROG ARGS..
+#                                the same with standard input read from FILE
 #   harness.sh stop              shut the prefix's wineserver down
 #   harness.sh session CMD..     start, run CMD (which may call exec), stop,
 #                                on failure too
@@ -23,7 +25,8 @@ case $WINEPREFIX in /*) ;; *) WINEPREFIX=$PWD/$WINEPREFIX ;; esac
 export WINEPREFIX
 export WINEARCH=win32
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# No menu entries on the host for the shortcuts a test makes in the Start Menu.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 logdir="$WINEPREFIX.logs"
@@ -35,7 +38,7 @@ run_logged() {
     local out err rc
     out=$(mktemp "$logdir/out.XXXXXX")
     err=$(mktemp "$logdir/err.XXXXXX")
-    timeout --kill-after=5 "$WINE_CALL_TIMEOUT" "$@" </dev/null >"$out" 2>"$err"
+    timeout --kill-after=5 "$WINE_CALL_TIMEOUT" "$@" <"${input:-/dev/null}" >"$out" 2>"$err"
     rc=$?
     cat "$out"
     cat "$err" >&2
@@ -78,6 +81,13 @@ exec)
     [ $# -ge 1 ] || { echo "usage: harness.sh exec PROG [ARGS...]" >&2; exit 2; }
     run_logged wine "$@"
     ;;
+feed)
+    shift
+    [ $# -ge 2 ] || { echo "usage: harness.sh feed FILE PROG [ARGS...]" >&2; exit 2; }
+    input=$1
+    shift
+    run_logged wine "$@"
+    ;;
 session)
     shift
     trap stop EXIT
@@ -85,7 +95,7 @@ session)
     "$@"
     ;;
 *)
-    sed -n '2,15p' "$0" >&2
+    sed -n '2,17p' "$0" >&2
     exit 2
     ;;
 esac
