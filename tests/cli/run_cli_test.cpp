@@ -7,6 +7,7 @@
 #include "support/short_name.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
+#include "utils/quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -441,7 +442,9 @@ TEST_F(RunCli, QuietStandardInputAndALoneBatchFile)
     EXPECT_EQ(exitBadInput, run({lists.file("pack.txt")})); // read from here: no templates
     EXPECT_NE(std::string::npos, err.find("'message-base.bmp': not found in the current folder")) << err;
     EXPECT_EQ(exitBadInput, run({lists.file("none.txt")}));
-    EXPECT_EQ("skincolor-cli: '" + lists.file("none.txt") + "': unexpected argument (options come as --NAME VALUE)\n",
+    // A long path is shown cut, as every argument is.
+    EXPECT_EQ("skincolor-cli: " + quotedValue(lists.file("none.txt")) +
+                  ": unexpected argument (options come as --NAME VALUE)\n",
               err);
     EXPECT_EQ(exitDone, run({"--skin=" + skin.path(), "--", lists.file("pack.txt")}));
     EXPECT_NE(std::string::npos, out.find("wrote " + shown("icons-Ember.bmp"))) << out;
