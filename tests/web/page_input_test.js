@@ -109,13 +109,17 @@ describe("what the page does with what it is given", () => {
   });
 
   it("reads a long pack, dropped or pasted, whole, keeping its text out of the text area until asked for", async () => {
+    // The page still shows the pack it had until the new one is read: wait
+    // for the whole gallery of the new one, not for a state the old one had.
+    const galleryOf = (count) => page.waitForFunction((n) =>
+      document.documentElement.dataset.pack === "made" && document.documentElement.dataset.gallery === "filled" &&
+      document.querySelectorAll("#gallery .skin").length === n, {}, count);
     await open();
     try {
       const long = Array.from({ length: 4000 }, (_, i) => "Skin " + i + ": 1,2," + (i % 256) + " 4,5,6").join("\n") + "\n";
       await typeInto(page, "#pack-text", typedPack);
       await drop(page, "#pack-text", [["long.txt", text(long)]]);
-      await page.waitForSelector("html[data-pack=made][data-gallery=filled]");
-      assert.equal(await page.$$eval("#gallery .skin", (all) => all.length), 4000);
+      await galleryOf(4000);
       assert.equal(await textOf(page, "pack-text"), "");
       assert.equal(await page.$eval("#pack-text", (a) => a.readOnly), true);
       await page.click("#pack-show");
@@ -132,8 +136,7 @@ describe("what the page does with what it is given", () => {
         data.setData("text/plain", t);
         area.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
       }, long);
-      await page.waitForSelector("html[data-pack=made][data-gallery=filled]");
-      assert.equal(await page.$$eval("#gallery .skin", (all) => all.length), 4002);
+      await galleryOf(4002);
       assert.equal(await textOf(page, "pack-text"), "");
       await page.click("#pack-show");
       assert.equal(await textOf(page, "pack-text"), typedPack + long);
