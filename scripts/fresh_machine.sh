@@ -88,6 +88,7 @@ in_chroot() { # USER LOCALE COMMAND
 }
 
 # The repository as it is committed, where both users can read it.
+commit=$(git -C "$root" rev-parse --short HEAD)
 git clone -q --bare "$root" "$target/srv/skintools.git"
 chmod -R a+rX "$target/srv/skintools.git"
 chroot "$target" useradd --create-home --shell /bin/bash builder
@@ -114,6 +115,6 @@ for user in root builder; do
     step "$user-C.UTF-8-test" "$user" C.UTF-8 "cd ~/skintools && scripts/test.sh"
 done
 
-echo "fresh: on $(nproc) CPUs, commit $(git -C "$root" rev-parse --short HEAD):"
+echo "fresh: on $(nproc) CPUs, commit $commit:"
 printf 'fresh:   %s\n' "${results[@]}"
 [ "$failed" -eq 0 ]
