@@ -37,10 +37,10 @@ inline std::size_t bytesSince(const Canvas& canvas, const unsigned char* start)
 void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times);
 
 // One byte.
-inline void putByte(Canvas& out, unsigned char byte)
+inline void putByte(Canvas& out, unsigned char value)
 {
     if (out.at != out.end)
-        *out.at++ = byte;
+        *out.at++ = value;
 }
 
 // putRawPixels' way with a run of more than one pixel; call putRawPixels.
