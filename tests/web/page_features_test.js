@@ -125,6 +125,7 @@ async function checkTitlesAndBadValues(page) {
 // A share link opens with its skin, and its download is that skin.
 async function checkShareLink(page, url) {
   const skin = { fore: [178, 34, 34], back: [72, 72, 80], title: "Sea Grass" };
+  await page.goto("about:blank"); // loaded anew: a fragment alone would not reload the page
   await page.goto(url + "#fore=178,34,34&back=72,72,80&title=Sea+Grass");
   await page.waitForSelector("html[data-state=ready]");
   await settle(page);

@@ -90,6 +90,10 @@ describe("the page's layout from 320 to 2560 pixels wide", () => {
       try {
         await page.setViewport({ width, height });
         await page.evaluate(() => localStorage.clear());
+        // A page of its own at this size: going from the page to the same
+        // page with another fragment would not load it again, and the ready
+        // state it had at the first size would stand before it is redrawn.
+        await page.goto("about:blank");
         await page.goto(file + "#fore=40,110,220&back=240,170,30&title=Ocean");
         await page.waitForSelector("html[data-state=ready]");
         await settle(page);
