@@ -226,7 +226,14 @@ protected:
     {
         CreateDirectoryA(launchDirectory, nullptr);
         DeleteFileA(launchMarker);
-        ASSERT_TRUE(CopyFileA(corvaneStandIn.c_str(), "launch\\corvane.exe", FALSE));
+        // The stand-in an earlier case started may still be running from
+        // this file, which cannot be replaced until it has ended.
+        BOOL copied = FALSE;
+        for (DWORD waited = 0; !(copied = CopyFileA(corvaneStandIn.c_str(), "launch\\corvane.exe", FALSE)) &&
+                               waited < timeLimitMs;
+             waited += 50)
+            Sleep(50);
+        ASSERT_TRUE(copied);
     }
 };
 
