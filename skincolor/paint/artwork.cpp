@@ -4,6 +4,7 @@
 #include "paint/primitives.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 namespace artwork {
@@ -104,8 +105,10 @@ bool isPiece(const Item& item)
     }
 }
 
-// One painting call: its canvas, its palette and the pieces it has painted
-// whole so far, where they stand in the canvas.
+// One painting call: its canvas, its palette, the pixel each role stores
+// in a run of it (fixed roles raw, the others with the 10-to-11 rule; no
+// fixed color holds a 10, so both ways agree for them) and the pieces it has
+// painted whole so far, where they stand in the canvas.
 struct Painting {
     struct Piece {
         const Item* item;
@@ -115,8 +118,17 @@ struct Painting {
     static constexpr int maxPieces = 16; // the message window has 12
     Canvas& out;
     const Palette& palette;
-    Piece pieces[maxPieces] = {};
-    int pieceCount = 0;
+    std::uint32_t rolePixels[roleCount];
+    Piece pieces[maxPieces];
+    int pieceCount;
+
+    Painting(Canvas& canvas, const Palette& colors) : out(canvas), palette(colors), pieceCount(0)
+    {
+        for (const RoleField& role : roleFields) {
+            const Rgb color = palette.*role.field;
+            rolePixels[static_cast<int>(role.role)] = role.fixed ? rawPixel(color) : derivedPixel(color);
+        }
+    }
 };
 
 void paint(Painting& painting, const Item& item);
@@ -176,12 +188,10 @@ void paintFromPalette(Painting& painting, const Item& item)
     }
 }
 
-void paint(Painting& painting, const Item& item)
+// A piece painted before in this call is copied from there; a new one is
+// painted and kept.
+void paintPiece(Painting& painting, const Item& item)
 {
-    if (!isPiece(item)) {
-        paintFromPalette(painting, item);
-        return;
-    }
     for (int i = 0; i < painting.pieceCount; ++i) {
         const Painting::Piece& piece = painting.pieces[i];
         if (sameItem(*piece.item, item)) {
@@ -197,17 +207,30 @@ void paint(Painting& painting, const Item& item)
         painting.pieces[painting.pieceCount++] = Painting::Piece{&item, start, bytesSince(painting.out, start)};
 }
 
+void paint(Painting& painting, const Item& item)
+{
+    // Most items are runs of a role: their pixel is worked out already.
+    if (item.shape == Shape::plain && item.ink.source == Source::role) {
+        putPixelRun(painting.out, painting.rolePixels[static_cast<int>(item.ink.role)], item.count);
+        return;
+    }
+    if (isPiece(item))
+        paintPiece(painting, item);
+    else
+        paintFromPalette(painting, item);
+}
+
 } // namespace
 
 void putItem(Canvas& out, const Palette& palette, const Item& item)
 {
-    Painting painting{out, palette};
+    Painting painting(out, palette);
     paint(painting, item);
 }
 
 void putItems(Canvas& out, const Palette& palette, const Item* items, int count)
 {
-    Painting painting{out, palette};
+    Painting painting(out, palette);
     paintAll(painting, items, count);
 }
 

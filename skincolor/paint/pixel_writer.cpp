@@ -5,11 +5,6 @@
 
 namespace {
 
-unsigned char lowByte(int value)
-{
-    return static_cast<unsigned char>(static_cast<unsigned>(value) & 0xFFu);
-}
-
 // Copies of a short piece (a unit repeated past the end of an input, the
 // zeros for a template cut short) are laid out in a block of this many bytes
 // first, whole copies of the piece, and the block goes out as often as it
@@ -26,6 +21,23 @@ bool littleEndian()
     unsigned char first;
     std::memcpy(&first, &one, 1);
     return first == 1;
+}
+
+// The bytes of a run of pixels, `size` of them from `to` on, in groups of
+// `bytesPerGroup` copied from `pattern`, the last group ending where the run
+// ends (it overlaps the one before with the same bytes, both starting on a
+// pixel).
+template <std::size_t bytesPerGroup>
+void putGroups(unsigned char* to, std::size_t size, const unsigned char* pattern)
+{
+    unsigned char* last = to + size - bytesPerGroup;
+    for (;; to += bytesPerGroup) {
+        if (to > last)
+            to = last;
+        std::memcpy(to, pattern, bytesPerGroup);
+        if (to == last)
+            return;
+    }
 }
 
 } // namespace
@@ -60,16 +72,17 @@ void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times)
     std::memcpy(to, block, left);
 }
 
-// A run of a few pixels goes a pixel at a time; a longer one 8 pixels at a
-// time, as three 8-byte words of its pattern worked out in registers, the
-// last 8 ending where the run ends (they overlap the ones before with the
-// same bytes, both starting on a pixel).
-void putRawRun(Canvas& out, Rgb color, int n)
+
+// A run of a few pixels goes a pixel at a time; a longer one in groups of 8
+// or 16 pixels, 24 or 48 bytes, whose pattern is worked out in registers as
+// three 8-byte words.
+void putLongRun(Canvas& out, std::uint32_t pixel, int n)
 {
-    const unsigned char blue = lowByte(color.blue), green = lowByte(color.green), red = lowByte(color.red);
-    if (n <= 0 || static_cast<std::size_t>(out.end - out.at) / 3 < static_cast<std::size_t>(n)) {
-        const unsigned char pixel[3] = {blue, green, red};
-        putRepeated(out, pixel, 3, n); // nothing, or a run cut at the end of the room
+    const unsigned char blue = static_cast<unsigned char>(pixel), green = static_cast<unsigned char>(pixel >> 8),
+                        red = static_cast<unsigned char>(pixel >> 16);
+    if (n <= 0 || 3ull * static_cast<unsigned>(n) > static_cast<std::size_t>(out.end - out.at)) {
+        const unsigned char bytes[3] = {blue, green, red};
+        putRepeated(out, bytes, 3, n); // nothing, or a run cut at the end of the room
         return;
     }
     unsigned char* to = out.at;
@@ -83,21 +96,19 @@ void putRawRun(Canvas& out, Rgb color, int n)
         }
         return;
     }
-    // Bytes 0 to 23 of the run, as a little-endian machine stores words.
-    const std::uint64_t v = blue | static_cast<std::uint64_t>(green) << 8 | static_cast<std::uint64_t>(red) << 16;
+    // Bytes 0 to 23 of the run, as a little-endian machine stores words, and
+    // again for bytes 24 to 47.
+    const std::uint64_t v = pixel;
     const std::uint64_t words[3] = {
         v | v << 24 | v << 48,
         v >> 16 | v << 8 | v << 32 | v << 56,
         v >> 8 | v << 16 | v << 40,
     };
-    unsigned char* last = to + size - groupBytes;
-    for (;; to += groupBytes) {
-        if (to > last)
-            to = last;
-        std::memcpy(to, &words[0], 8);
-        std::memcpy(to + 8, &words[1], 8);
-        std::memcpy(to + 16, &words[2], 8);
-        if (to == last)
-            return;
-    }
+    unsigned char pattern[2 * groupBytes];
+    std::memcpy(pattern, words, groupBytes);
+    std::memcpy(pattern + groupBytes, words, groupBytes);
+    if (n < 2 * groupPixels)
+        putGroups<groupBytes>(to, size, pattern);
+    else
+        putGroups<2 * groupBytes>(to, size, pattern);
 }
