@@ -52,6 +52,9 @@ inline const RoleField& fieldOf(Role role)
     return roleFields[static_cast<int>(role)];
 }
 
+// White and black are the palette's fixed colors; blending with the
+// constants themselves lets the compiler work out their share once for all
+// three channels.
 inline Rgb colorOf(const Ink& ink, const Palette& palette)
 {
     switch (ink.source) {
@@ -60,20 +63,15 @@ inline Rgb colorOf(const Ink& ink, const Palette& palette)
     case Source::rgb:
         return ink.rgb;
     case Source::tint:
-        return blend(palette.fore, palette.white, ink.weight);
+        return blend(palette.fore, fixedColor::white, ink.weight);
     case Source::mix:
         return blend(palette.fore, palette.back, ink.weight);
     case Source::backMix:
         return blend(palette.back, palette.fore, ink.weight);
     case Source::blackFore:
-        return blend(palette.black, palette.fore, ink.weight);
+        return blend(fixedColor::black, palette.fore, ink.weight);
     }
     return ink.rgb;
-}
-
-bool isFixed(const Ink& ink)
-{
-    return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
 }
 
 bool sameInk(const Ink& a, const Ink& b)
@@ -87,6 +85,8 @@ bool sameItem(const Item& a, const Item& b)
     return a.shape == b.shape && a.count == b.count && sameInk(a.ink, b.ink) && a.shade == b.shade &&
            sameInk(a.other, b.other) && a.items == b.items;
 }
+
+constexpr int shapeCount = static_cast<int>(Shape::padByte) + 1; // padByte is the last shape
 
 // The pieces worth painting once: each is many pixels worked out from the
 // palette, and the message window repeats each of them row after row.
@@ -106,11 +106,12 @@ bool isPiece(const Item& item)
 }
 
 // One painting call: its canvas, its palette, the pixel each role stores
-// in a run of it (fixed roles raw, the others with the 10-to-11 rule; no
-// fixed color holds a 10, so both ways agree for them) and the pieces it has
+// in a run of it (fixed roles raw, the others with the 10-to-11 rule), the
+// pixels of a bevel of each role once one is painted, and the pieces it has
 // painted whole so far, where they stand in the canvas.
 struct Painting {
     struct Piece {
+        Shape shape; // the item's, looked at first
         const Item* item;
         const unsigned char* bytes;
         std::size_t size;
@@ -119,17 +120,39 @@ struct Painting {
     Canvas& out;
     const Palette& palette;
     std::uint32_t rolePixels[roleCount];
+    BevelPixels bevels[roleCount];
+    bool bevelKnown[roleCount];
     Piece pieces[maxPieces];
     int pieceCount;
+    int lastOfShape[shapeCount]; // the piece of each shape found or painted last, -1 for none yet
 
     Painting(Canvas& canvas, const Palette& colors) : out(canvas), palette(colors), pieceCount(0)
     {
+        for (int& piece : lastOfShape)
+            piece = -1;
         for (const RoleField& role : roleFields) {
             const Rgb color = palette.*role.field;
             rolePixels[static_cast<int>(role.role)] = role.fixed ? rawPixel(color) : derivedPixel(color);
+            bevelKnown[static_cast<int>(role.role)] = false;
         }
     }
 };
+
+// A bevel of a role takes its pixels from the painting, worked out at its
+// first bevel; any other is worked out where it stands.
+void paintBevel(Painting& painting, const Item& item)
+{
+    if (item.ink.source != Source::role) {
+        putBevelRun(painting.out, colorOf(item.ink, painting.palette), item.count);
+        return;
+    }
+    const int role = static_cast<int>(item.ink.role);
+    if (!painting.bevelKnown[role]) {
+        painting.bevels[role] = bevelPixelsOf(colorOf(item.ink, painting.palette));
+        painting.bevelKnown[role] = true;
+    }
+    putBevelPixels(painting.out, painting.bevels[role], item.count);
+}
 
 void paint(Painting& painting, const Item& item);
 
@@ -139,33 +162,44 @@ void paintAll(Painting& painting, const Item* items, int count)
         paint(painting, items[i]);
 }
 
+// The pixel a plain item stores: a role's as worked out, a fixed color raw,
+// a computed one with the 10-to-11 rule.
+std::uint32_t plainPixel(const Painting& painting, const Ink& ink)
+{
+    switch (ink.source) {
+    case Source::role:
+        return painting.rolePixels[static_cast<int>(ink.role)];
+    case Source::rgb:
+        return rawPixel(ink.rgb);
+    default:
+        return derivedPixel(colorOf(ink, painting.palette));
+    }
+}
+
 // What an item puts, from the palette alone.
 void paintFromPalette(Painting& painting, const Item& item)
 {
     Canvas& out = painting.out;
     const Palette& palette = painting.palette;
-    Rgb color = colorOf(item.ink, palette);
     switch (item.shape) {
     case Shape::plain:
-        if (isFixed(item.ink))
-            putRawPixels(out, color, item.count);
-        else
-            putPixels(out, color, item.count);
+        if (item.count > 0)
+            putPixelRun(out, plainPixel(painting, item.ink), item.count);
         return;
     case Shape::shaded:
-        putPixels(out, blend(color, palette.black, item.shade), item.count);
+        putPixels(out, blend(colorOf(item.ink, palette), fixedColor::black, item.shade), item.count);
         return;
     case Shape::gradient:
-        putGradient(out, color, colorOf(item.other, palette), item.count);
+        putGradient(out, colorOf(item.ink, palette), colorOf(item.other, palette), item.count);
         return;
     case Shape::bevel:
-        putBevelRun(out, color, item.count);
+        paintBevel(painting, item);
         return;
     case Shape::shadedBar:
-        putShadedBar(out, color);
+        putShadedBar(out, colorOf(item.ink, palette));
         return;
     case Shape::paleBar:
-        putPaleBar(out, color);
+        putPaleBar(out, colorOf(item.ink, palette));
         return;
     case Shape::grayRamps:
         putGrayRamps(out);
@@ -177,10 +211,10 @@ void paintFromPalette(Painting& painting, const Item& item)
         putRowBreak(out);
         return;
     case Shape::frameSeam:
-        putFrameRowSeam(out, color);
+        putFrameRowSeam(out, colorOf(item.ink, palette));
         return;
     case Shape::textSeam:
-        putTextRowSeam(out, color, colorOf(item.other, palette));
+        putTextRowSeam(out, colorOf(item.ink, palette), colorOf(item.other, palette));
         return;
     case Shape::padByte:
         putByte(out, 0);
@@ -189,13 +223,21 @@ void paintFromPalette(Painting& painting, const Item& item)
 }
 
 // A piece painted before in this call is copied from there; a new one is
-// painted and kept.
+// painted and kept. The piece of the same shape found last is looked at
+// first: the rows that repeat pieces repeat the same ones.
 void paintPiece(Painting& painting, const Item& item)
 {
+    int& last = painting.lastOfShape[static_cast<int>(item.shape)];
+    if (last >= 0 && sameItem(*painting.pieces[last].item, item)) {
+        const Painting::Piece& piece = painting.pieces[last];
+        putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
+        return;
+    }
     for (int i = 0; i < painting.pieceCount; ++i) {
         const Painting::Piece& piece = painting.pieces[i];
-        if (sameItem(*piece.item, item)) {
+        if (piece.shape == item.shape && sameItem(*piece.item, item)) {
             putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
+            last = i;
             return;
         }
     }
@@ -203,21 +245,23 @@ void paintPiece(Painting& painting, const Item& item)
     paintFromPalette(painting, item);
     // A piece cut short by the end of the room is not kept: nothing more
     // goes in anyway.
-    if (painting.pieceCount < Painting::maxPieces && painting.out.at != painting.out.end)
-        painting.pieces[painting.pieceCount++] = Painting::Piece{&item, start, bytesSince(painting.out, start)};
+    if (painting.pieceCount < Painting::maxPieces && painting.out.at != painting.out.end) {
+        last = painting.pieceCount;
+        painting.pieces[painting.pieceCount++] = Painting::Piece{item.shape, &item, start, bytesSince(painting.out, start)};
+    }
 }
 
+// Plain runs, most of a picture's items, go first.
 void paint(Painting& painting, const Item& item)
 {
-    // Most items are runs of a role: their pixel is worked out already.
-    if (item.shape == Shape::plain && item.ink.source == Source::role) {
-        putPixelRun(painting.out, painting.rolePixels[static_cast<int>(item.ink.role)], item.count);
-        return;
-    }
-    if (isPiece(item))
+    if (item.shape == Shape::plain) {
+        if (item.count > 0)
+            putPixelRun(painting.out, plainPixel(painting, item.ink), item.count);
+    } else if (isPiece(item)) {
         paintPiece(painting, item);
-    else
+    } else {
         paintFromPalette(painting, item);
+    }
 }
 
 } // namespace
@@ -232,6 +276,13 @@ void putItems(Canvas& out, const Palette& palette, const Item* items, int count)
 {
     Painting painting(out, palette);
     paintAll(painting, items, count);
+}
+
+void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength)
+{
+    Painting painting(out, palette);
+    for (int row = 0; row < rowCount; ++row)
+        paintAll(painting, rows[row], rowLength);
 }
 
 } // namespace artwork

@@ -153,4 +153,17 @@ void putItems(Canvas& out, const Palette& palette, const Item (&row)[n])
     putItems(out, palette, row, static_cast<int>(n));
 }
 
+// Every row of a table, in order, in one call: rowLength items from each of
+// the rowCount rows.
+void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength);
+
+template <std::size_t rowCount, std::size_t n>
+void putRows(Canvas& out, const Palette& palette, const Item (&table)[rowCount][n])
+{
+    const Item* rows[rowCount];
+    for (std::size_t row = 0; row < rowCount; ++row)
+        rows[row] = table[row];
+    putRows(out, palette, rows, static_cast<int>(rowCount), static_cast<int>(n));
+}
+
 } // namespace artwork

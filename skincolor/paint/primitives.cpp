@@ -13,11 +13,21 @@ void putRowBreak(Canvas& out)
     putRawPixels(out, fixedColor::keyColor, 10);
 }
 
+BevelPixels bevelPixelsOf(Rgb color)
+{
+    return BevelPixels{derivedPixel(lighten(color)), derivedPixel(color), derivedPixel(darken(color))};
+}
+
+void putBevelPixels(Canvas& out, const BevelPixels& bevel, int n)
+{
+    putPixelRun(out, bevel.light, 1);
+    putPixelRun(out, bevel.middle, n - 2);
+    putPixelRun(out, bevel.dark, 1);
+}
+
 void putBevelRun(Canvas& out, Rgb color, int n)
 {
-    putPixels(out, lighten(color), 1);
-    putPixels(out, color, n - 2);
-    putPixels(out, darken(color), 1);
+    putBevelPixels(out, bevelPixelsOf(color), n);
 }
 
 namespace {
