@@ -52,9 +52,24 @@ inline const RoleField& fieldOf(Role role)
     return roleFields[static_cast<int>(role)];
 }
 
-// White and black are the palette's fixed colors; blending with the
-// constants themselves lets the compiler work out their share once for all
-// three channels.
+bool isFixed(const Ink& ink)
+{
+    return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
+}
+
+// The computed inks. White and black are the palette's fixed colors;
+// blending with the constants themselves lets the compiler work out their
+// share once for all three channels.
+inline Rgb tint(const Palette& palette, double w)
+{
+    return blend(palette.fore, fixedColor::white, w);
+}
+
+inline Rgb mix(const Palette& palette, double w)
+{
+    return blend(palette.fore, palette.back, w);
+}
+
 inline Rgb colorOf(const Ink& ink, const Palette& palette)
 {
     switch (ink.source) {
@@ -63,15 +78,20 @@ inline Rgb colorOf(const Ink& ink, const Palette& palette)
     case Source::rgb:
         return ink.rgb;
     case Source::tint:
-        return blend(palette.fore, fixedColor::white, ink.weight);
+        return tint(palette, ink.weight);
     case Source::mix:
-        return blend(palette.fore, palette.back, ink.weight);
+        return mix(palette, ink.weight);
     case Source::backMix:
         return blend(palette.back, palette.fore, ink.weight);
     case Source::blackFore:
         return blend(fixedColor::black, palette.fore, ink.weight);
     }
     return ink.rgb;
+}
+
+inline Rgb shaded(Rgb color, double d)
+{
+    return blend(color, fixedColor::black, d);
 }
 
 bool sameInk(const Ink& a, const Ink& b)
@@ -87,23 +107,6 @@ bool sameItem(const Item& a, const Item& b)
 }
 
 constexpr int shapeCount = static_cast<int>(Shape::padByte) + 1; // padByte is the last shape
-
-// The pieces worth painting once: each is many pixels worked out from the
-// palette, and the message window repeats each of them row after row.
-bool isPiece(const Item& item)
-{
-    switch (item.shape) {
-    case Shape::shadedBar:
-    case Shape::paleBar:
-    case Shape::grayRamps:
-    case Shape::textSeam:
-    case Shape::frameSeam:
-    case Shape::part:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // One painting call: its canvas, its palette, the pixel each role stores
 // in a run of it (fixed roles raw, the others with the 10-to-11 rule), the
@@ -162,20 +165,6 @@ void paintAll(Painting& painting, const Item* items, int count)
         paint(painting, items[i]);
 }
 
-// The pixel a plain item stores: a role's as worked out, a fixed color raw,
-// a computed one with the 10-to-11 rule.
-std::uint32_t plainPixel(const Painting& painting, const Ink& ink)
-{
-    switch (ink.source) {
-    case Source::role:
-        return painting.rolePixels[static_cast<int>(ink.role)];
-    case Source::rgb:
-        return rawPixel(ink.rgb);
-    default:
-        return derivedPixel(colorOf(ink, painting.palette));
-    }
-}
-
 // What an item puts, from the palette alone.
 void paintFromPalette(Painting& painting, const Item& item)
 {
@@ -184,10 +173,11 @@ void paintFromPalette(Painting& painting, const Item& item)
     switch (item.shape) {
     case Shape::plain:
         if (item.count > 0)
-            putPixelRun(out, plainPixel(painting, item.ink), item.count);
+            putPixelRun(out, isFixed(item.ink) ? rawPixel(colorOf(item.ink, palette))
+                                               : derivedPixel(colorOf(item.ink, palette)), item.count);
         return;
     case Shape::shaded:
-        putPixels(out, blend(colorOf(item.ink, palette), fixedColor::black, item.shade), item.count);
+        putPixels(out, shaded(colorOf(item.ink, palette), item.shade), item.count);
         return;
     case Shape::gradient:
         putGradient(out, colorOf(item.ink, palette), colorOf(item.other, palette), item.count);
@@ -251,16 +241,37 @@ void paintPiece(Painting& painting, const Item& item)
     }
 }
 
-// Plain runs, most of a picture's items, go first.
+// The common ways first hand, in one decision; the rest as the palette says.
 void paint(Painting& painting, const Item& item)
 {
-    if (item.shape == Shape::plain) {
-        if (item.count > 0)
-            putPixelRun(painting.out, plainPixel(painting, item.ink), item.count);
-    } else if (isPiece(item)) {
+    Canvas& out = painting.out;
+    switch (item.way) {
+    case Way::nothing:
+        return;
+    case Way::roleRun:
+        putPixelRun(out, painting.rolePixels[static_cast<int>(item.ink.role)], item.count);
+        return;
+    case Way::rgbRun:
+        putPixelRun(out, rawPixel(item.ink.rgb), item.count);
+        return;
+    case Way::tintRun:
+        putPixels(out, tint(painting.palette, item.ink.weight), item.count);
+        return;
+    case Way::mixRun:
+        putPixels(out, mix(painting.palette, item.ink.weight), item.count);
+        return;
+    case Way::shadedTint:
+        putPixels(out, shaded(tint(painting.palette, item.ink.weight), item.shade), item.count);
+        return;
+    case Way::bevel:
+        paintBevel(painting, item);
+        return;
+    case Way::piece:
         paintPiece(painting, item);
-    } else {
+        return;
+    default:
         paintFromPalette(painting, item);
+        return;
     }
 }
 
