@@ -8,10 +8,8 @@
 #
 #   bench/memory.sh [BUILD_DIR]     (default: build/native)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/bench/lib.sh"
-build=${1:-$root/build/native}
-cli=$build/skincolor/cli/skincolor-cli
+. "$(dirname "$0")/lib.sh"
+bench_build "$@"
 trivial=$build/bench/trivial_program
 floor=$build/bench/transaction_floor
 require_built memory "$cli" "$trivial" "$floor"
