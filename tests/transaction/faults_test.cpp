@@ -53,11 +53,12 @@ protected:
 
     int run(FileSystem& fs, const std::vector<std::string>& arguments)
     {
-        std::istringstream in;
-        std::ostringstream outStream, errStream;
-        const int code = runCli(fs, arguments, in, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
+        const std::string none;
+        TextSource in(none);
+        TextOutput outText, errText;
+        const int code = runCli(fs, arguments, in, outText, errText);
+        out = outText.text;
+        err = errText.text;
         return code;
     }
     std::vector<std::string> arguments(const std::string& packFile, bool activate) const
