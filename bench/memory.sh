@@ -20,9 +20,7 @@ cli=$build/skincolor/cli/skincolor-cli
 trivial=$build/bench/trivial_program
 floor=$build/bench/transaction_floor
 timer=$build/bench/spawn_timer
-for program in "$cli" "$trivial" "$floor" "$timer"; do
-    [ -x "$program" ] || { echo "memory: build $program first" >&2; exit 1; }
-done
+require_built memory "$cli" "$trivial" "$floor" "$timer"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
