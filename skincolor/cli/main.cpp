@@ -11,8 +11,9 @@ namespace {
 
 int run(int argc, char** argv, TextOutput& out, TextOutput& err)
 {
-    // A closed standard input, or a folder, reads as an empty one: read it
-    // as unreadable, so that --batch - says so instead of "names no skin".
+    // A closed standard input, or a folder, would read as an empty one: it
+    // is a source that cannot be read, so that --batch - says so instead of
+    // "names no skin".
     UnreadableSource unreadable;
     ByteSource& in = standardInputReadable() ? standardInput() : unreadable;
     return runCommandLine(commandLineArguments(argc, argv), in, out, err);

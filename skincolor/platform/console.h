@@ -17,10 +17,9 @@ bool consoleOpenedForThisRun();
 // (a program started without it), or it is a folder.
 bool standardInputReadable();
 
-// The program's standard input, output and error, as the C runtime holds
-// them: on Windows in text mode, so that a line break is written as CR LF
-// and read back as LF, and a console shows the bytes in its own code page,
-// as before any of this program's text reaches them.
+// The program's standard input, output and error, through the C runtime's
+// descriptors: on Windows in text mode, a line break written as CR LF and
+// read as LF, every other byte as it is.
 ByteSource& standardInput();
 TextSink& standardOutput();
 TextSink& standardError();

@@ -34,8 +34,9 @@ bool standardInputReadable()
 namespace {
 
 // The C runtime's standard descriptors, in the text mode it opens them in:
-// its reads and writes turn CR LF into LF and back, and a read from the
-// keyboard ends at Ctrl+Z, as they did for the standard streams.
+// its writes turn LF into CR LF, its reads CR LF into LF and end at Ctrl+Z,
+// and the bytes go to the console as they are, which shows them in its own
+// code page.
 struct InputSource : ByteSource {
     long read(char* to, std::size_t most) override
     {
