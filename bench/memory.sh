@@ -4,11 +4,13 @@
 # publishing the same five files from memory with the same guarantees, and
 # against a C++ program that does nothing, linked as skincolor-cli is. Each
 # figure is the peak the system reports to wait4 (ru_maxrss), taken by
-# spawn_timer --peak (no shell in the figure); ROUNDS rounds, the three
-# programs by turns (the order rotates), then each side's median and the
-# median of the rounds' ratios. skincolor-cli --version, which does little
-# but start and end, shows what its start costs. Valgrind's massif, where
-# installed, adds the heap's peak of one run.
+# spawn_timer --peak (no shell in the figure), with the programs copied to
+# one folder (how the system maps a program's pages depends on the file
+# system it lies on); ROUNDS rounds, the programs by turns (the order
+# rotates), then each side's median and the median of the rounds' ratios.
+# skincolor-cli --version, which does little but start and end, shows what
+# its start costs. Valgrind's massif, where installed, adds the heap's peak
+# of one run.
 #
 #   bench/memory.sh [BUILD_DIR [ROUNDS]]     (default: build/native, 101)
 set -eu
@@ -24,6 +26,9 @@ require_built memory "$cli" "$trivial" "$floor" "$timer"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cp "$cli" "$trivial" "$floor" "$work/bin/"
+cli=$work/bin/skincolor-cli trivial=$work/bin/trivial_program floor=$work/bin/transaction_floor
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
 fresh_skin "$work/skin"
 mkdir "$work/floor"
