@@ -241,7 +241,8 @@ void paintPiece(Painting& painting, const Item& item)
     }
 }
 
-// The common ways first hand, in one decision; the rest as the palette says.
+// The common ways are painted here, in one decision for the item; the others
+// as paintFromPalette says.
 void paint(Painting& painting, const Item& item)
 {
     Canvas& out = painting.out;
@@ -292,8 +293,13 @@ void putItems(Canvas& out, const Palette& palette, const Item* items, int count)
 void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength)
 {
     Painting painting(out, palette);
-    for (int row = 0; row < rowCount; ++row)
-        paintAll(painting, rows[row], rowLength);
+    for (int row = 0; row < rowCount; ++row) {
+        // The empty items that pad the row are not looked at one by one.
+        int used = rowLength;
+        while (used > 0 && rows[row][used - 1].way == Way::nothing)
+            --used;
+        paintAll(painting, rows[row], used);
+    }
 }
 
 } // namespace artwork

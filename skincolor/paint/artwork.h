@@ -118,8 +118,9 @@ constexpr Way wayOf(Shape shape, int count, Source source)
         return Way::rowBreak;
     case Shape::padByte:
         return Way::padByte;
-    default: // the bars, the seams and the parts: many pixels worked out from the palette, which
-             // the message window repeats row after row
+    default:
+        // The bars, the seams and the parts: many pixels worked out from the
+        // palette, which the message window repeats row after row.
         return Way::piece;
     }
 }

@@ -57,7 +57,6 @@ void putRepeated(Canvas& out, const unsigned char* bytes, int count, int times)
     std::memcpy(to, block, left);
 }
 
-
 // A run goes out in stores of whole words worked out in registers. A short
 // one as 4-byte words, one a pixel, each holding its pixel and the next
 // pixel's first byte (the last pixel as 2 bytes and 1); a longer one in

@@ -1,10 +1,11 @@
-// The pixel writers and the one sink below them. Every byte of a painted
-// bitmap, the composed icon bar's included, passes through putRepeated.
+// The pixel writers and the canvas they write to. Every painted byte goes
+// through them: a copy of bytes already laid out (putRepeated), a run of one
+// pixel (putPixelRun and the color forms over it) or a byte alone (putByte).
 //
 // Pixels are three bytes, blue, green, red; a channel outside 0..255 is stored
 // as its low 8 bits. The bytes go straight into the output's own buffer, a
-// run as its pattern repeated: nothing is put a byte at a time through a
-// stream, and nothing is written twice.
+// run as its pattern in whole words (which may overlap, storing a byte again
+// with the value it holds): nothing is put a byte at a time through a stream.
 #pragma once
 
 #include "paint/color.h"
@@ -67,7 +68,9 @@ void putLongRun(Canvas& out, std::uint32_t pixel, int n);
 // pixel, most of a picture's puts, is three stores.
 inline void putPixelRun(Canvas& out, std::uint32_t pixel, int n)
 {
-    unsigned char* at = out.at; // held here: a byte stored through out.at might be out.at itself
+    // Held in a local: the compiler takes a byte stored through out.at as one
+    // that may change out.at itself, and would load it again after each.
+    unsigned char* at = out.at;
     if (n == 1 && out.end - at >= 3) {
         at[0] = static_cast<unsigned char>(pixel);
         at[1] = static_cast<unsigned char>(pixel >> 8);

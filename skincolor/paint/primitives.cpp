@@ -95,8 +95,9 @@ void putGrayRamps(Canvas& out)
     }
 }
 
-// The step is one value, worked out once; each pixel goes into a block of
-// the gradient's own, which goes out whole when it is full and at the end.
+// The step is one value, worked out once; x stays within 0 to 0.99, so the
+// blend needs no range test. Each pixel goes into a block of the gradient's
+// own, which goes out whole when it is full and at the end.
 void putGradient(Canvas& out, Rgb from, Rgb to, double steps)
 {
     if (!(steps >= 1)) {
@@ -108,7 +109,7 @@ void putGradient(Canvas& out, Rgb from, Rgb to, double steps)
     unsigned char block[3 * blockPixels];
     int held = 0;
     for (double x = 0; x <= 0.99; x = step + x) {
-        const std::uint32_t pixel = derivedPixel(blend(to, from, x));
+        const std::uint32_t pixel = derivedPixel(blendWithin(to, from, x));
         unsigned char* at = block + 3 * held;
         at[0] = static_cast<unsigned char>(pixel);
         at[1] = static_cast<unsigned char>(pixel >> 8);
