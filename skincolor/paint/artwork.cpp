@@ -94,16 +94,38 @@ inline Rgb shaded(Rgb color, double d)
     return blend(color, fixedColor::black, d);
 }
 
+// Whether two inks are one color under any palette: the fields their source
+// takes are equal.
 bool sameInk(const Ink& a, const Ink& b)
 {
-    return a.source == b.source && a.role == b.role && a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green &&
-           a.rgb.blue == b.rgb.blue && a.weight == b.weight;
+    if (a.source != b.source)
+        return false;
+    switch (a.source) {
+    case Source::role:
+        return a.role == b.role;
+    case Source::rgb:
+        return a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green && a.rgb.blue == b.rgb.blue;
+    default:
+        return a.weight == b.weight;
+    }
 }
 
-bool sameItem(const Item& a, const Item& b)
+// Whether two pieces paint the same bytes: one shape, and equal fields of
+// those it paints from (see paintFromPalette).
+bool samePiece(const Item& a, const Item& b)
 {
-    return a.shape == b.shape && a.count == b.count && sameInk(a.ink, b.ink) && a.shade == b.shade &&
-           sameInk(a.other, b.other) && a.items == b.items;
+    if (a.shape != b.shape)
+        return false;
+    switch (a.shape) {
+    case Shape::part:
+        return a.items == b.items && a.count == b.count;
+    case Shape::grayRamps:
+        return true;
+    case Shape::textSeam:
+        return sameInk(a.ink, b.ink) && sameInk(a.other, b.other);
+    default: // the bars and the frame seam
+        return sameInk(a.ink, b.ink);
+    }
 }
 
 constexpr int shapeCount = static_cast<int>(Shape::padByte) + 1; // padByte is the last shape
@@ -218,14 +240,14 @@ void paintFromPalette(Painting& painting, const Item& item)
 void paintPiece(Painting& painting, const Item& item)
 {
     int& last = painting.lastOfShape[static_cast<int>(item.shape)];
-    if (last >= 0 && sameItem(*painting.pieces[last].item, item)) {
+    if (last >= 0 && samePiece(*painting.pieces[last].item, item)) {
         const Painting::Piece& piece = painting.pieces[last];
         putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
         return;
     }
     for (int i = 0; i < painting.pieceCount; ++i) {
         const Painting::Piece& piece = painting.pieces[i];
-        if (piece.shape == item.shape && sameItem(*piece.item, item)) {
+        if (piece.shape == item.shape && samePiece(*piece.item, item)) {
             putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
             last = i;
             return;
@@ -269,6 +291,12 @@ void paint(Painting& painting, const Item& item)
         return;
     case Way::piece:
         paintPiece(painting, item);
+        return;
+    case Way::rowBreak:
+        putRowBreak(out);
+        return;
+    case Way::padByte:
+        putByte(out, 0);
         return;
     default:
         paintFromPalette(painting, item);
