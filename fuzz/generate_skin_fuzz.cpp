@@ -25,7 +25,6 @@
 #include <set>
 #include <string>
 #include <system_error>
-#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
