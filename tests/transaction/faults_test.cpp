@@ -9,6 +9,7 @@
 // takes the same path.
 #include "cli/run_cli.h"
 
+#include "platform/disk_names.h"
 #include "platform/folder_path.h"
 #include "driver/make_skin.h"
 #include "platform/platform_rules.h"
@@ -225,8 +226,8 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             for (size_t s = 0; s < 3; ++s)
                 EXPECT_EQ("new", sideOf(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
             EXPECT_EQ(originalColors, readFile(original)) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(skin, ".skincolor-staging"))) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, ".skincolor-staging"))) << failed << ", then a clean run";
+            EXPECT_TRUE(holdsNothing(pathInFolder(skin, workFolderName))) << failed << ", then a clean run";
+            EXPECT_TRUE(holdsNothing(pathInFolder(corvane, workFolderName))) << failed << ", then a clean run";
         }
     }
     EXPECT_GT(total, 50);

@@ -276,7 +276,7 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
             const std::string active = readFile(pathInFolder(corvane, "Color/files.xml"));
             EXPECT_EQ(skinFile(newSkin, Output::xmlFragment), active) << failed;
             EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+            EXPECT_TRUE(holdsNothing(pathInFolder(corvane, workFolderName))) << failed;
         }
     }
     corvane = first;
@@ -314,7 +314,7 @@ TEST_F(Journals, SettlingKilledAnywhereIsSettledAgain)
             const std::string side = alphaSide(true, oldSkin, newSkin, true);
             EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
             EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+            EXPECT_TRUE(holdsNothing(pathInFolder(corvane, workFolderName))) << failed;
         }
     }
 }
