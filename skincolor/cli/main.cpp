@@ -10,11 +10,23 @@
 
 namespace {
 
+// Whether an argument may name standard input: "-", alone or as an
+// option's value ("--batch=-"). One that does not is never read.
+bool mayReadStandardInput(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-" || (argument.size() > 2 && argument.compare(argument.size() - 2, 2, "=-") == 0))
+            return true;
+    }
+    return false;
+}
+
 int run(int argc, char** argv)
 {
     // A closed standard input, or a folder, reads as an empty one: mark it
     // unreadable, so that --batch - says so instead of "names no skin".
-    if (!standardInputReadable())
+    if (mayReadStandardInput(argc, argv) && !standardInputReadable())
         std::cin.setstate(std::ios::badbit);
     return runCommandLine(commandLineArguments(argc, argv), std::cin, std::cout, std::cerr);
 }
