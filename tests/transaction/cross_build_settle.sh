@@ -20,21 +20,19 @@ problems() {
     local folder=$1 states=$2 side= found file
     for file in $files; do
         name=${file#*/}
-        if cmp -s "$folder/$file" "$states/new/$name" && ! cmp -s "$states/old/$name" "$states/new/$name"; then
-            found=new
-        elif cmp -s "$folder/$file" "$states/old/$name"; then
-            cmp -s "$states/old/$name" "$states/new/$name" && continue
-            found=old
-        else
-            echo "$file is neither"; continue
-        fi
+        found=$(side_of "$folder/$file" "$states/old/$name" "$states/new/$name")
+        case $found in
+        same) continue ;;
+        neither) echo "$file is neither"; continue ;;
+        esac
         [ -z "$side" ] && side=$found
         [ "$side" = "$found" ] || echo "mixed at $file"
     done
     cmp -s "$folder/Color/files.xml" "$states/new/Alpha.xml" || echo "files.xml is not Alpha's"
     cmp -s "$folder/Color/files-original.xml" "$states/own-colors" || echo "the skin's own colors are not kept"
-    [ -L "$folder/.skincolor-staging" ] || [ -z "$(ls -A "$folder/.skincolor-staging" 2>/dev/null)" ] ||
+    if [ -L "$folder/.skincolor-staging" ] || [ -n "$(ls -A "$folder/.skincolor-staging" 2>/dev/null)" ]; then
         echo "the work folder is not left empty"
+    fi
 }
 
 # settle BUILD STATES: the program of BUILD settles each state in STATES.
