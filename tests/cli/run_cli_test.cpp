@@ -385,8 +385,16 @@ TEST_F(Install, AFolderThatIsNoSkinIsRefusedUnlessANewSkinIsAsked)
         const char* made; // what the folder holds: a folder ending in '/', or a file
         int code;
     };
-    const Case cases[] = {{"", exitBadInput},         {"Blue/Imagez/", exitBadInput},  {"Color/", exitBadInput},
-                          {"Color/files.xml", exitDone}, {"Imagez/", exitDone}, {"Imagez", exitOutputFailed}};
+    // The empty work folder an earlier run left is no sign of a skin; one
+    // holding a journal (here one the run refuses) is.
+    const Case cases[] = {{"", exitBadInput},
+                          {"Blue/Imagez/", exitBadInput},
+                          {"Color/", exitBadInput},
+                          {".skincolor-staging/", exitBadInput},
+                          {".skincolor-staging/journal", exitOutputFailed},
+                          {"Color/files.xml", exitDone},
+                          {"Imagez/", exitDone},
+                          {"Imagez", exitOutputFailed}};
     const std::vector<std::string> colors = {"--fore", "1,2,3", "--back", "4,5,6", "--title", "T"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.made);
