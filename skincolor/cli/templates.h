@@ -6,7 +6,6 @@
 #include "platform/file_system.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 
 // Which file a template is, as its read found it (the one a link at its

@@ -61,6 +61,21 @@ FileIdentity identityOf(const struct stat& facts)
                         static_cast<std::uint64_t>(facts.st_nlink), static_cast<std::uintmax_t>(facts.st_size)};
 }
 
+// An open file, read through its descriptor and closed with the source.
+struct FileSource : ByteSource {
+    explicit FileSource(int descriptor) : fd(descriptor) {}
+    ~FileSource() override { ::close(fd); }
+    long read(char* to, std::size_t most) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, to, most);
+            if (n >= 0 || errno != EINTR)
+                return n < 0 ? -1 : static_cast<long>(n);
+        }
+    }
+    const int fd;
+};
+
 } // namespace
 
 namespace systemCalls {
@@ -391,6 +406,13 @@ FileError readIdentified(const std::string& path, std::size_t most, std::string&
     bytes.resize(got);
     ::close(fd);
     return FileError::none;
+}
+
+std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    error = fd < 0 ? errorOf(errno) : FileError::none;
+    return fd < 0 ? nullptr : std::unique_ptr<ByteSource>(new FileSource(fd));
 }
 
 FileError writeFile(const std::string& path, const std::string& bytes)

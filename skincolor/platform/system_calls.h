@@ -55,6 +55,7 @@ FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle
 void unlockFolder(std::intptr_t handle);
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);
 FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes, FileIdentity& file);
+std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error);
 FileError writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace systemCalls

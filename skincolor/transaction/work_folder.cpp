@@ -86,7 +86,7 @@ std::string workFolderOf(const std::string& folder)
     return pathInFolder(folder, workFolderName);
 }
 
-Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, std::ostream& err)
+Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, TextOutput& err)
 {
     work.system = &fs;
     work.folder = folder;
