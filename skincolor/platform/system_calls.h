@@ -24,6 +24,11 @@ bool mayHaveOtherNames(const std::string& path);
 // is replaced, never written through).
 FileError replaceEntry(const std::string& from, const std::string& to);
 
+// Whether a rename of the entry at `path` moves that entry itself, not
+// what a link there leads to; and that rename, checked on what it renames.
+bool renamesItself(const std::string& path);
+FileError moveItself(const std::string& from, const std::string& to);
+
 // The file's bytes, or a folder's entries, on the disk.
 FileError flush(const std::string& path);
 
