@@ -6,7 +6,6 @@
 #include "checks/title_check.h"
 
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -68,15 +67,45 @@ const size_t maxLineBytes = 1024;
 // After this many problems the rest are counted, not listed.
 const size_t maxListedProblems = 20;
 
+// The file read through a buffer of its own, a byte at a time.
+struct LineReader {
+    ByteSource& source;
+    char buffer[4096];
+    std::size_t at = 0, end = 0;
+    bool ended = false;
+    bool failed = false; // the source could not be read to its end
+
+    explicit LineReader(ByteSource& from) : source(from) {}
+
+    // The next byte, without taking it; -1 at the end.
+    int peek()
+    {
+        if (at == end && !ended) {
+            const long got = source.read(buffer, sizeof buffer);
+            at = 0;
+            end = got > 0 ? static_cast<std::size_t>(got) : 0;
+            ended = got <= 0;
+            failed = got < 0;
+        }
+        return at < end ? static_cast<unsigned char>(buffer[at]) : -1;
+    }
+    int get()
+    {
+        const int c = peek();
+        at += c >= 0 ? 1 : 0;
+        return c;
+    }
+};
+
 // One line of the file, without its line break: LF, CR LF or a CR alone,
 // as editors save them. False at the end or on a read error. `cut` tells a
 // line longer than the buffer, whose rest is skipped.
-bool nextLine(std::istream& in, std::string& line, bool& cut)
+bool nextLine(LineReader& in, std::string& line, bool& cut)
 {
     line.clear();
     cut = false;
     bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    for (int c = in.get(); c >= 0; c = in.get()) {
         any = true;
         if (c == '\n')
             return true;
@@ -130,8 +159,9 @@ std::string shownBatchName(const std::string& name)
     return name == "-" ? std::string("standard input") : quoted(name);
 }
 
-BatchFile readBatchFile(const std::string& name, std::istream& in)
+BatchFile readBatchFile(const std::string& name, ByteSource& source)
 {
+    LineReader in(source);
     BatchFile batch;
     batch.readError = false;
     size_t unlisted = 0;
@@ -193,12 +223,12 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         batch.problems.push_back(shownName + ": " + std::to_string(unlisted) + " more lines have problems");
         batch.problemLines.push_back(0);
     }
-    batch.readError = in.bad();
+    batch.readError = in.failed;
     return batch;
 }
 
 BatchFile parseBatchFile(const std::string& name, const std::string& text)
 {
-    std::istringstream in(text);
+    TextSource in(text);
     return readBatchFile(name, in);
 }

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "driver/skin_request.h"
+#include "utils/byte_source.h"
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ struct BatchFile {
 // for the messages ("-" for standard input). A title given twice (letter
 // case aside, as the file system compares names: see titleKey) is a
 // problem too: the second skin would overwrite the first.
-BatchFile readBatchFile(const std::string& name, std::istream& in);
+BatchFile readBatchFile(const std::string& name, ByteSource& in);
 
 // What is said of a batch file whose lines are all fine but hold no skin,
 // after its shown name.

@@ -5,6 +5,7 @@
 #include "platform/disk_names.h"
 #include "transaction/settle.h"
 
+#include <list>
 #include <set>
 
 namespace {
