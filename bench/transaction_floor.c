@@ -92,9 +92,22 @@ static int moveBack(const char* from, const char* to)
 {
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
 }
+static HANDLE openToChange(const char* path);
+static int reachesItself(HANDLE opened, const char* path);
+/* Removed through a handle checked to reach the entry itself, as the
+ * command line removes: Wine would remove what a link points to. */
 static int removeFile(const char* path)
 {
-    return DeleteFileA(path) ? 0 : -1;
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return -1;
+    FILE_DISPOSITION_INFO removal = {TRUE};
+    const int itself = reachesItself(opened, path);
+    const BOOL done = itself && SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
+    const DWORD code = itself ? GetLastError() : ERROR_ACCESS_DENIED;
+    CloseHandle(opened);
+    SetLastError(code);
+    return done ? 0 : -1;
 }
 static int makeFolder(const char* path)
 {
@@ -157,10 +170,15 @@ static int reachesItself(HANDLE opened, const char* path)
 /* 1 when an entry stands at the path, opened in `held`; 0 when none does;
  * -1 when what would be renamed is not the entry itself (a link Wine
  * follows) or it cannot be opened. */
+static HANDLE openToChange(const char* path)
+{
+    return CreateFileA(path, DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+}
+
 static int standsAt(const char* path, Standing* held)
 {
-    *held = CreateFileA(path, DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    *held = openToChange(path);
     if (*held == NOT_STANDING)
         return wasMissing() ? 0 : -1;
     if (reachesItself(*held, path))

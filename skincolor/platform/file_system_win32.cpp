@@ -101,10 +101,11 @@ bool reachedName(HANDLE handle, std::wstring& name)
     return true;
 }
 
-// The entry at `path`, opened to be renamed. Windows opens a link there
-// as the link; Wine opens a link of the file system beneath as the file it
-// points to, and renames or removes that file (whatever the flags say).
-HANDLE openToRename(const std::string& path)
+// The entry at `path`, opened to be renamed or removed. Windows opens a
+// link there as the link; Wine opens a link of the file system beneath as
+// the file it points to, and renames or removes that file (whatever the
+// flags say).
+HANDLE openToChange(const std::string& path)
 {
     return CreateFileA(path.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -203,7 +204,7 @@ FileError replaceEntry(const std::string& from, const std::string& to)
 
 bool renamesItself(const std::string& path)
 {
-    HANDLE opened = openToRename(path);
+    HANDLE opened = openToChange(path);
     if (opened == INVALID_HANDLE_VALUE)
         return false;
     const bool itself = isItself(opened, path);
@@ -212,7 +213,8 @@ bool renamesItself(const std::string& path)
 }
 
 // Renamed through the handle checked, so that what is renamed is what was
-// checked. Within one volume, as here, a rename needs no write-through.
+// checked. Between a place and the work folder beside it, on one volume, a
+// rename needs no write-through (which only a move by a copy heeds).
 FileError moveItself(const std::string& from, const std::string& to)
 {
     std::string full;
@@ -222,20 +224,20 @@ FileError moveItself(const std::string& from, const std::string& to)
     const std::wstring name = systemPath(full);
     const size_t bytes = name.size() * sizeof(wchar_t);
     std::vector<std::uint64_t> buffer((sizeof(FILE_RENAME_INFO) + bytes) / sizeof(std::uint64_t) + 1);
-    FILE_RENAME_INFO* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-    rename->ReplaceIfExists = TRUE;
-    rename->RootDirectory = nullptr;
-    rename->FileNameLength = static_cast<DWORD>(bytes);
-    std::copy(name.begin(), name.end(), rename->FileName);
+    FILE_RENAME_INFO* request = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    request->ReplaceIfExists = TRUE;
+    request->RootDirectory = nullptr;
+    request->FileNameLength = static_cast<DWORD>(bytes);
+    std::copy(name.begin(), name.end(), request->FileName);
 
-    HANDLE opened = openToRename(from);
+    HANDLE opened = openToChange(from);
     if (opened == INVALID_HANDLE_VALUE)
         return errorOf(GetLastError());
     if (!isItself(opened, from)) {
         CloseHandle(opened);
         return FileError::notAFile;
     }
-    const BOOL done = SetFileInformationByHandle(opened, FileRenameInfo, rename,
+    const BOOL done = SetFileInformationByHandle(opened, FileRenameInfo, request,
                                                  static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t)));
     const DWORD code = GetLastError();
     CloseHandle(opened);
@@ -261,9 +263,22 @@ FileError flush(const std::string& path)
     return flushed ? FileError::none : errorOf(code);
 }
 
+// Removed through a handle checked to reach the entry itself, as a rename
+// is: Wine would remove what a link of the file system beneath points to.
 FileError removeFile(const std::string& path)
 {
-    return lastError(DeleteFileA(path.c_str()));
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    if (!isItself(opened, path)) {
+        CloseHandle(opened);
+        return FileError::notAFile;
+    }
+    FILE_DISPOSITION_INFO removal{TRUE};
+    const BOOL done = SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
+    const DWORD code = GetLastError();
+    CloseHandle(opened);
+    return done ? FileError::none : errorOf(code);
 }
 
 FileError makeHiddenFolder(const std::string& path)

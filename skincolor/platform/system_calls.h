@@ -32,6 +32,7 @@ FileError moveItself(const std::string& from, const std::string& to);
 // The file's bytes, or a folder's entries, on the disk.
 FileError flush(const std::string& path);
 
+// The file itself, never what a link there leads to.
 FileError removeFile(const std::string& path);
 
 // The permissions (and, run as root, the owner) that `like` says, given

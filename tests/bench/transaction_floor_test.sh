@@ -9,7 +9,7 @@
 # link in a place never has what it points to moved, changed or removed:
 # natively the link is replaced; the Windows floor under Wine, which would
 # rename what the link points to, refuses the folder and leaves it as it
-# was. With HARNESS, FLOOR is the Windows floor, run under Wine by it.
+# was; nor is what a link at a hidden name points to removed. With HARNESS, FLOOR is the Windows floor, run under Wine by it.
 #
 #   transaction_floor_test.sh FLOOR WORK [HARNESS]
 set -u
@@ -121,6 +121,13 @@ else
 fi
 [ "$(cat "$WORK/beside")" = beside ] || problem "a link in a place had what it points to changed or moved"
 [ -z "$(hidden "$folder")" ] || problem "a link in a place: the run left $(hidden "$folder")"
+# A link at one of the floor's own hidden names, as a killed run would
+# leave its staged file: what it points to is never removed.
+fresh first "$folder"
+mkdir "$folder/.floor"
+ln -s ../../beside "$folder/.floor/new-0"
+floor "$WORK/new.pack" "$folder" 2>/dev/null
+[ "$(cat "$WORK/beside")" = beside ] || problem "a link at a hidden name had what it points to removed"
 
 rm -rf "$WORK"
 [ $failures -eq 0 ] && echo "transaction floor: every refused or killed step settles"
