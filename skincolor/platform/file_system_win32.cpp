@@ -4,6 +4,7 @@
 
 #include "platform/folder_path.h"
 #include "platform/disk_names.h"
+#include "platform/wide_text_win32.h"
 
 #include <windows.h>
 #include <winternl.h>
@@ -51,15 +52,6 @@ FileError lastError(BOOL done)
     return done ? FileError::none : errorOf(GetLastError());
 }
 
-std::wstring wide(const std::string& text)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring converted(static_cast<size_t>(length), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &converted[0], length);
-    return converted;
-}
-
 // The system's own name of a full path, as a handle reports it: the full
 // path behind the prefix of the system's names (a backslash, two question
 // marks, a backslash), and "UNC" before a share's server.
@@ -67,10 +59,10 @@ std::wstring systemPath(const std::string& full)
 {
     static const std::wstring prefix{L'\\', L'?', L'?', L'\\'};
     if (full.size() >= 4 && full[0] == '\\' && full[1] == '\\' && full[2] == '?' && full[3] == '\\')
-        return prefix + wide(full.substr(4));
+        return prefix + wideOf(full.substr(4));
     if (full.compare(0, 2, "\\\\") == 0)
-        return prefix + L"UNC\\" + wide(full.substr(2));
-    return prefix + wide(full);
+        return prefix + L"UNC\\" + wideOf(full.substr(2));
+    return prefix + wideOf(full);
 }
 
 // The full path of `path`, and where its last name starts in it.
@@ -136,7 +128,25 @@ bool isItself(HANDLE opened, const std::string& path)
         return false;
     if (folder.empty() || folder.back() != L'\\')
         folder += L'\\';
-    return reached == folder + wide(full.substr(leaf));
+    return reached == folder + wideOf(full.substr(leaf));
+}
+
+// The entry at `path` renamed or removed (`what` and `request`, as
+// SetFileInformationByHandle takes them) through a handle checked to reach
+// the entry itself: notAFile when it does not.
+FileError changedItself(const std::string& path, FILE_INFO_BY_HANDLE_CLASS what, void* request, DWORD size)
+{
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    if (!isItself(opened, path)) {
+        CloseHandle(opened);
+        return FileError::notAFile;
+    }
+    const BOOL done = SetFileInformationByHandle(opened, what, request, size);
+    const DWORD code = GetLastError();
+    CloseHandle(opened);
+    return done ? FileError::none : errorOf(code);
 }
 
 // An open file, read through its handle and closed with the source.
@@ -229,19 +239,7 @@ FileError moveItself(const std::string& from, const std::string& to)
     request->RootDirectory = nullptr;
     request->FileNameLength = static_cast<DWORD>(bytes);
     std::copy(name.begin(), name.end(), request->FileName);
-
-    HANDLE opened = openToChange(from);
-    if (opened == INVALID_HANDLE_VALUE)
-        return errorOf(GetLastError());
-    if (!isItself(opened, from)) {
-        CloseHandle(opened);
-        return FileError::notAFile;
-    }
-    const BOOL done = SetFileInformationByHandle(opened, FileRenameInfo, request,
-                                                 static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t)));
-    const DWORD code = GetLastError();
-    CloseHandle(opened);
-    return done ? FileError::none : errorOf(code);
+    return changedItself(from, FileRenameInfo, request, static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t)));
 }
 
 // A folder's entries reach the disk through MOVEFILE_WRITE_THROUGH; only a
@@ -267,18 +265,8 @@ FileError flush(const std::string& path)
 // is: Wine would remove what a link of the file system beneath points to.
 FileError removeFile(const std::string& path)
 {
-    HANDLE opened = openToChange(path);
-    if (opened == INVALID_HANDLE_VALUE)
-        return errorOf(GetLastError());
-    if (!isItself(opened, path)) {
-        CloseHandle(opened);
-        return FileError::notAFile;
-    }
     FILE_DISPOSITION_INFO removal{TRUE};
-    const BOOL done = SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
-    const DWORD code = GetLastError();
-    CloseHandle(opened);
-    return done ? FileError::none : errorOf(code);
+    return changedItself(path, FileDispositionInfo, &removal, sizeof removal);
 }
 
 FileError makeHiddenFolder(const std::string& path)

@@ -9,7 +9,8 @@
 # link in a place never has what it points to moved, changed or removed:
 # natively the link is replaced; the Windows floor under Wine, which would
 # rename what the link points to, refuses the folder and leaves it as it
-# was; nor is what a link at a hidden name points to removed. With HARNESS, FLOOR is the Windows floor, run under Wine by it.
+# was; nor is what a link at a hidden name points to removed. With
+# HARNESS, FLOOR is the Windows floor, run under Wine by it.
 #
 #   transaction_floor_test.sh FLOOR WORK [HARNESS]
 set -u
