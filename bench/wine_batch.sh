@@ -10,7 +10,7 @@
 # run by turns in one warm prefix of the Wine harness (which one goes first
 # alternates), each run in a fresh folder of its own; the figure is the
 # median of each side and the median of the pairs' ratios. A pair takes
-# about 4 seconds: the default 101 pairs, about 7 minutes.
+# about 5 seconds: the default 101 pairs, about 8 minutes.
 #
 #   bench/wine_batch.sh [BUILD_DIR [PAIRS]]   (default: build/windows-i686, 101)
 set -eu
