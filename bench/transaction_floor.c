@@ -424,8 +424,9 @@ static void undo(const struct Entry* entries, int count)
 }
 
 /* What a run left: a commit mark finishes it, a whole journal undoes it,
- * and staged files without a journal go. */
-static void settle(void)
+ * and staged files without a journal go; -1 when one of those cannot be
+ * removed (under Wine, a link there). */
+static int settle(void)
 {
     struct Entry entries[MAX_FILES];
     int count = 0;
@@ -445,11 +446,15 @@ static void settle(void)
         /* Staged in order: the first one missing ends what a run staged. */
         for (int i = 0; i < MAX_FILES; ++i) {
             hiddenPath(path, "new", i);
-            if (removeFile(path) != 0 && wasMissing())
-                break;
+            if (removeFile(path) == 0)
+                continue;
+            if (!wasMissing())
+                return -1; /* a staged name a run would write through */
+            break;
         }
         removeFile(journal); /* one cut short, if any */
     }
+    return 0;
 }
 
 static int fail(const char* what, const char* name)
@@ -557,7 +562,8 @@ int main(int argc, char** argv)
     const char* fault = getenv("FLOOR_FAULT");
     if (fault && sscanf(fault, "fail:%d", &faultStep) != 1)
         faultKills = sscanf(fault, "kill:%d", &faultStep) == 1;
-    settle();
+    if (settle() != 0)
+        return fail("holds a staged file that cannot be removed", folder);
     if (strcmp(argv[1], "--settle") == 0)
         return 0;
 
