@@ -16,6 +16,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/skin_inputs.h"
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
@@ -198,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    generateSkinIn(s.skin, channels[0], channels[1], channels[2], channels[3], channels[4], channels[5], title);
+    generateSkinIn(systemFileSystem(), s.skin, channels[0], channels[1], channels[2], channels[3], channels[4], channels[5], title);
 
     // Only the skin folder changed, and only by the run's own outputs.
     require(namesIn(s.root) == std::set<std::string>{"skin", "sibling"}, "a file beside the skin folder");
