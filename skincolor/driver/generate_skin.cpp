@@ -76,7 +76,9 @@ void generateSkinIn(FileSystem& fs, const std::string& folder,
     Read messageBase = openInput(fs, folder, messageBaseName);
     {
         const std::string head = takeFrom(messageBase, messageHeaderCopy);
-        putInto(messageWindow, makeMessageWindow(head.data(), head.size(), palette));
+        std::string bytes;
+        makeMessageWindow(head.data(), head.size(), palette, bytes);
+        putInto(messageWindow, bytes);
     }
 
     // Background strip: seven tiles with a key color row between them.
@@ -84,7 +86,9 @@ void generateSkinIn(FileSystem& fs, const std::string& folder,
         Written strip = openOutput(fs, folder, iconStripName, true);
         Read icons = openInput(fs, folder, iconsTemplateName);
         const std::string head = takeFrom(icons, iconsHeaderCopy);
-        putInto(strip, makeIconStrip(head.data(), head.size(), palette));
+        std::string bytes;
+        makeIconStrip(head.data(), head.size(), palette, bytes);
+        putInto(strip, bytes);
         closeOutput(strip);
     }
 
@@ -111,7 +115,9 @@ void generateSkinIn(FileSystem& fs, const std::string& folder,
     {
         const std::string stripBytes = takeFrom(background, static_cast<std::size_t>(iconStripSize));
         const std::string iconBytes = takeFrom(icons, static_cast<std::size_t>(iconStripSize));
-        putInto(iconBar, makeIconBar(barInputOf(stripBytes), barInputOf(iconBytes)));
+        std::string bytes;
+        makeIconBar(barInputOf(stripBytes), barInputOf(iconBytes), bytes);
+        putInto(iconBar, bytes);
     }
 
     closeOutput(messageWindow);
