@@ -12,10 +12,10 @@
 
 // Nothing here tests a call: a file that fails to open reads as empty and
 // takes no bytes, a read that fails ends its file there, a write that fails
-// is lost, and every later step still runs. The order of the calls is the
-// dialog's own since its first release, and so is what reaches the disk
-// when: each bitmap goes to its file in one write as soon as it is made,
-// each text as its file closes unless it is long (see textWrittenAtOnce).
+// is lost, and every later step still runs. The calls come in the order
+// the dialog has always made them, and the bytes reach the disk when they
+// always did: each bitmap in one write as soon as it is made, each text as
+// its file closes unless it is long (see textWrittenAtOnce).
 
 namespace {
 
@@ -57,7 +57,8 @@ void closeOutput(Written& file)
 }
 
 // A text at least this long goes to its file as it is given; a shorter
-// one waits until the file closes.
+// one waits until the file closes, as the buffered file streams the dialog
+// was first built on held it.
 const std::size_t textWrittenAtOnce = 1024;
 
 } // namespace
