@@ -28,6 +28,8 @@ public:
     }
     bool fileIdentity(const std::string&, FileIdentity&) override { return false; }
     FileError replaceEntry(const std::string&, const std::string&) override { return FileError::other; }
+    bool renamesItself(const std::string&) override { return false; }
+    FileError moveItself(const std::string&, const std::string&) override { return FileError::other; }
     FileError flush(const std::string&) override { return FileError::other; }
     FileError removeFile(const std::string&) override { return FileError::other; }
     FileError keepMode(const EntryFacts&, const std::string&) override { return FileError::other; }
