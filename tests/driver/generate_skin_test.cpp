@@ -158,7 +158,8 @@ enum class Loss {
 // Every call a run makes through the file system fails in turn, as a full
 // disk, a refused permission or a failing read would fail it: the run goes
 // on, loses what that call would have done and no more, and writes nothing
-// anywhere else. The table is the run's calls in their order.
+// anywhere else. The table is the run's calls in their order: each file
+// opens, is read or written, and closes when it always has.
 TEST(GenerateSkinCalls, EachFailedCallLosesOnlyItsOwnPart)
 {
     const std::string title = "Blue";
@@ -166,7 +167,7 @@ TEST(GenerateSkinCalls, EachFailedCallLosesOnlyItsOwnPart)
                       bar = "icons-Blue.bmp", batch = "Blue.bat", xml = "Blue.xml";
     struct Call {
         const char* name;
-        std::string output;
+        std::string output; // the one it is made for
         Loss loss;
     };
     const std::vector<Call> calls = {
