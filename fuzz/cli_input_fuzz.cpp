@@ -20,14 +20,14 @@ bool isChannel(int value)
 
 void requireUsable(const SkinRequest& skin, const std::string& where)
 {
-    require(titleProblem(skin.title).empty(), where + ": a title that cannot name files got through");
+    require(isFine(titleProblem(skin.title)), where + ": a title that cannot name files got through");
     for (int c : {skin.fore.red, skin.fore.green, skin.fore.blue, skin.back.red, skin.back.green, skin.back.blue})
         require(isChannel(c), where + ": a channel outside 0 to 255 got through");
 }
 
-void requireOneLine(const std::vector<std::string>& problems, const std::string& where)
+void requireOneLine(const Outcome& outcome, const std::string& where)
 {
-    for (const std::string& problem : problems)
+    for (const std::string& problem : messageLines(outcome))
         require(!problem.empty() && problem.find_first_of("\r\n") == std::string::npos,
                 where + ": a problem message that is not one line");
 }
@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         begin = end + 1;
     }
     const CliArguments parsed = parseArguments(arguments);
-    requireOneLine(parsed.problems, "arguments");
-    require((parsed.action == CliAction::usageError) == !parsed.problems.empty(),
+    requireOneLine(parsed.outcome, "arguments");
+    require((parsed.action == CliAction::usageError) == !isFine(parsed.outcome),
             "arguments: a usage error without a problem, or a problem without one");
     if (parsed.action == CliAction::generate)
         requireUsable(parsed.skin, "arguments");
 
     const BatchFile batch = parseBatchFile("skins.txt", bytes);
-    requireOneLine(batch.problems, "batch file");
+    requireOneLine(batch.outcome, "batch file");
     for (const SkinRequest& skin : batch.skins)
         requireUsable(skin, "batch file");
     return 0;

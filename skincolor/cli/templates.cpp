@@ -48,7 +48,7 @@ Outcome readCheckedTemplate(FileSystem& fs, const std::string& skinFolder, const
     std::uintmax_t size = 0;
     std::string problem = readTemplate(fs, skinFolder, source, rule, bytes, size);
     if (problem.empty())
-        problem = rule.check(bytes, size);
+        problem = rule.check(bytes, size).text;
     return problem.empty() ? fine() : failure(Fault::badInput, quoted(source), problem);
 }
 
