@@ -18,9 +18,7 @@ timer=$build/bench/spawn_timer
 # The real program: a convert earlier in PATH may be a wrapper around it.
 convert=$(command -v convert-im6.q16 || command -v convert) ||
     { echo "convert: install Debian's imagemagick first" >&2; exit 1; }
-for program in "$cli" "$timer"; do
-    [ -x "$program" ] || { echo "convert: build $program first" >&2; exit 1; }
-done
+require_built convert "$cli" "$timer"
 work=$(mktemp -d "${TMPDIR:-/tmp}/skintools-convert.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

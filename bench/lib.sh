@@ -1,7 +1,18 @@
-# Shared by the whole-run benchmarks: the floor's pack of files, fresh skin
-# folders, pairs of timed runs taken by turns, and their medians. Source it.
+# Shared by the whole-run benchmarks: the programs they need built, the
+# floor's pack of files, fresh skin folders, pairs of timed runs taken by
+# turns, and their medians. Source it.
 
 bench_samples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../examples/sample-skin" && pwd)
+
+# require_built BENCH PROGRAM...: ends the benchmark BENCH unless every
+# PROGRAM is built.
+require_built() {
+    local bench=$1 program
+    shift
+    for program in "$@"; do
+        [ -x "$program" ] || { echo "$bench: build $program first" >&2; exit 1; }
+    done
+}
 
 # make_pack PACK FOLDER NAME...: the files NAME... of FOLDER, in that order
 # (a name may come more than once), as floor_writer reads them.

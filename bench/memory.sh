@@ -14,9 +14,7 @@ build=${1:-$root/build/native}
 cli=$build/skincolor/cli/skincolor-cli
 trivial=$build/bench/trivial_program
 floor=$build/bench/transaction_floor
-for program in "$cli" "$trivial" "$floor"; do
-    [ -x "$program" ] || { echo "memory: build $program first" >&2; exit 1; }
-done
+require_built memory "$cli" "$trivial" "$floor"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -19,9 +19,7 @@ cli=$build/skincolor/cli/skincolor-cli
 floor=$build/bench/transaction_floor
 plain=$build/bench/floor_writer
 timer=$build/bench/spawn_timer
-for program in "$cli" "$floor" "$plain" "$timer"; do
-    [ -x "$program" ] || { echo "whole_run: build $program first" >&2; exit 1; }
-done
+require_built whole_run "$cli" "$floor" "$plain" "$timer"
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
 
 places=("$build/bench-runs")

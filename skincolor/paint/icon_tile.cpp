@@ -3,6 +3,10 @@
 #include "paint/icon_tile_runs.h"
 #include "paint/palette.h"
 
+#include <iterator>
+
+static_assert(std::size(iconTile::tileRuns) == tileRows, "one table row for each row of the tile");
+
 void paintIconTile(Canvas& out, Rgb fore, Rgb back)
 {
     // The tile's fixed colors are the palette's roles of the same names.

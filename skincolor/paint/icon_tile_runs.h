@@ -4,7 +4,6 @@
 #pragma once
 
 #include "paint/artwork.h"
-#include "paint/icon_tile.h"
 
 namespace iconTile {
 
@@ -12,9 +11,10 @@ using namespace artwork;
 
 constexpr int maxRunsPerRow = 17;
 
-// Row 0 is the bottom of the tile. Column 31 is keyColor in every row.
+// Row 0 is the bottom of the tile. Column 31 is keyColor in every row. The
+// rows count tileRows (paint/icon_tile.h); icon_tile.cpp checks it.
 // clang-format off
-inline constexpr Item tileRuns[tileRows][maxRunsPerRow] = {
+inline constexpr Item tileRuns[][maxRunsPerRow] = {
     /*  0 */ {times(8, keyColor), rgb(129, 132, 135), rgb(49, 53, 58), times(9, rgb(4, 9, 15)), times(12, black),
               keyColor},
     /*  1 */ {times(7, keyColor), rgb(53, 57, 62), times(2, black), shade(T(0.984), 0.246), shade(T(0.83), 0.56),

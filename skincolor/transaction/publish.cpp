@@ -6,6 +6,7 @@
 #include "platform/disk_names.h"
 #include "transaction/settle.h"
 
+#include <list>
 #include <set>
 
 namespace {

@@ -31,7 +31,6 @@
 #include "transaction/work_folder.h"
 
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,6 @@ struct PublishedFile {
 struct Publication {
     std::vector<std::string> folders; // Imagez or Color, to make before the moves
     std::vector<PublishedFile> files; // in the order they are moved
-    std::list<std::string> read;      // bytes read for this skin (the colors kept), which files may point to
     bool durable = false;             // see above
 };
 

@@ -114,14 +114,8 @@ Outcome notMade(const std::string& place, const std::string& aside)
 }
 
 // Puts one move back: the place holds its earlier entry again, or none.
-Outcome undoMove(FileSystem& fs, const Side& side, const Journal& journal, size_t i)
+Outcome undoMove(FileSystem& fs, const JournalMove& move, const MovePaths& paths, const Looked& is)
 {
-    const JournalMove& move = journal.moves[i];
-    const MovePaths paths = pathsOf(side, journal, i);
-    Looked is;
-    Outcome outcome = lookAt(fs, paths, is);
-    if (!isFine(outcome))
-        return outcome;
     // Moved in: the staged file is gone and the place holds the new one.
     const bool movedIn = !present(is.staged) && isMade(fs, paths.place, is.place, move.made);
     FileError done = FileError::none;
@@ -153,14 +147,8 @@ Outcome undoMove(FileSystem& fs, const Side& side, const Journal& journal, size_
 
 // Finishes one move of a committed publishing: the new file in its place,
 // the entry set aside removed.
-Outcome finishMove(FileSystem& fs, const Side& side, const Journal& journal, size_t i)
+Outcome finishMove(FileSystem& fs, const JournalMove& move, const MovePaths& paths, const Looked& is)
 {
-    const JournalMove& move = journal.moves[i];
-    const MovePaths paths = pathsOf(side, journal, i);
-    Looked is;
-    Outcome outcome = lookAt(fs, paths, is);
-    if (!isFine(outcome))
-        return outcome;
     if (present(is.staged)) {
         const FileError moved = fs.replaceEntry(paths.staged, paths.place);
         if (moved != FileError::none)
@@ -172,6 +160,19 @@ Outcome finishMove(FileSystem& fs, const Side& side, const Journal& journal, siz
         return notTheEarlier(paths.aside);
     const FileError removed = fs.removeFile(paths.aside);
     return gone(removed) ? fine() : failed(paths.aside, "could not be removed", removed);
+}
+
+// Settles move i of a journal: looks at its place, its staged file and its
+// entry set aside, then takes the step (undoMove or finishMove) on what it
+// found.
+typedef Outcome SettleStep(FileSystem& fs, const JournalMove& move, const MovePaths& paths, const Looked& is);
+
+Outcome settleMove(FileSystem& fs, const Side& side, const Journal& journal, size_t i, SettleStep* step)
+{
+    const MovePaths paths = pathsOf(side, journal, i);
+    Looked is{};
+    const Outcome outcome = lookAt(fs, paths, is);
+    return isFine(outcome) ? step(fs, journal.moves[i], paths, is) : outcome;
 }
 
 // What a journal cut short leaves: staged files, which go, and entries
@@ -226,7 +227,7 @@ std::string placeIn(const Side& side, const JournalMove& move)
 Outcome undoJournal(FileSystem& fs, const Side& side, const Journal& journal)
 {
     for (size_t i = journal.moves.size(); i-- > 0;) {
-        const Outcome outcome = undoMove(fs, side, journal, i);
+        const Outcome outcome = settleMove(fs, side, journal, i, undoMove);
         if (!isFine(outcome))
             return outcome;
     }
@@ -305,7 +306,7 @@ Outcome settleWorkFolder(FileSystem& fs, const Side& side)
         }
         if (journals[0] == committedName) {
             for (size_t i = 0; i < journal.moves.size() && isFine(outcome); ++i)
-                outcome = finishMove(fs, side, journal, i);
+                outcome = settleMove(fs, side, journal, i, finishMove);
         } else {
             outcome = undoJournal(fs, side, journal);
         }

@@ -54,14 +54,11 @@ problems() {
     for title in "${titles[@]}"; do
         side=
         for file in $(files_of "$title"); do
-            if cmp -s "$WORK/case/$file" "$WORK/new/$file" && ! cmp -s "$WORK/case/$file" "$WORK/old/$file"; then
-                found=new
-            elif cmp -s "$WORK/case/$file" "$WORK/old/$file"; then
-                cmp -s "$WORK/old/$file" "$WORK/new/$file" && continue
-                found=old
-            else
-                echo "$file is neither"; continue
-            fi
+            found=$(side_of "$WORK/case/$file" "$WORK/old/$file" "$WORK/new/$file")
+            case $found in
+            same) continue ;;
+            neither) echo "$file is neither"; continue ;;
+            esac
             [ -z "$side" ] && side=$found
             [ "$side" = "$found" ] || echo "$title mixed at $file"
         done

@@ -1,6 +1,7 @@
 # Shared by the shell tests: named checks that count their results, the
 # Windows form of a path for programs run under Wine, the native programs a
-# test cannot run without, and the dialog's fields as it opens. Source it.
+# test cannot run without, which run's bytes a file holds, and the dialog's
+# fields as it opens. Source it.
 
 failures=0
 passes=0
@@ -36,6 +37,19 @@ require_native_build() {
             exit 1
         fi
     done
+}
+
+# side_of FILE OLD NEW: which of two runs' files FILE holds the bytes of:
+# "new", "old", "same" (both runs wrote the same bytes, and FILE holds
+# them) or "neither".
+side_of() {
+    if cmp -s "$1" "$3" && ! cmp -s "$2" "$3"; then
+        echo new
+    elif cmp -s "$1" "$2"; then
+        if cmp -s "$2" "$3"; then echo same; else echo old; fi
+    else
+        echo neither
+    fi
 }
 
 # The texts of the dialog's seven fields when it opens (fore red, green,

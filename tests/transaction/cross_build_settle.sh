@@ -20,14 +20,11 @@ problems() {
     local folder=$1 states=$2 side= found file
     for file in $files; do
         name=${file#*/}
-        if cmp -s "$folder/$file" "$states/new/$name" && ! cmp -s "$states/old/$name" "$states/new/$name"; then
-            found=new
-        elif cmp -s "$folder/$file" "$states/old/$name"; then
-            cmp -s "$states/old/$name" "$states/new/$name" && continue
-            found=old
-        else
-            echo "$file is neither"; continue
-        fi
+        found=$(side_of "$folder/$file" "$states/old/$name" "$states/new/$name")
+        case $found in
+        same) continue ;;
+        neither) echo "$file is neither"; continue ;;
+        esac
         [ -z "$side" ] && side=$found
         [ "$side" = "$found" ] || echo "mixed at $file"
     done

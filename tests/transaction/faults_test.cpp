@@ -7,28 +7,18 @@
 // and a clean run afterwards makes everything new. No hard link is made
 // (the file system interface has none), so a file system without them
 // takes the same path.
-#include "cli/run_cli.h"
-
-#include "platform/folder_path.h"
-#include "driver/make_skin.h"
 #include "platform/platform_rules.h"
 #include "support/faulty_file_system.h"
-#include "transaction/journal.h"
-#include "support/temp_folder.h"
-#include "support/templates.h"
-
-#include <gtest/gtest.h>
+#include "transaction/skin_folders.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
 const char* const titles[] = {"Alpha", "Bay Blue", "Cove"};
-const std::string originalColors = "<bitmap name=\"window\" file=\"Imagez/own.bmp\"/>\r\n";
 
 std::string pack(int shift)
 {
@@ -42,24 +32,8 @@ std::string pack(int shift)
     return text;
 }
 
-class Faults : public ::testing::Test {
+class Faults : public SkinFolders {
 protected:
-    TempFolder root;
-    std::string skin = root.file("skin");
-    std::string corvane = root.file("corvane");
-    std::string base = messageBaseTemplate(5);
-    std::string icons = iconsTemplate(6);
-    std::string out, err;
-
-    int run(FileSystem& fs, const std::vector<std::string>& arguments)
-    {
-        std::istringstream in;
-        std::ostringstream outStream, errStream;
-        const int code = runCli(fs, arguments, in, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
-        return code;
-    }
     std::vector<std::string> arguments(const std::string& packFile, bool activate) const
     {
         std::vector<std::string> words{"--batch", packFile, "--skin", skin, "--install", corvane};
@@ -69,67 +43,28 @@ protected:
     }
     void setUpFolders()
     {
-        std::filesystem::create_directories(skin);
-        std::filesystem::create_directories(pathInFolder(corvane, "Color"));
-        writeFile(pathInFolder(skin, "message-base.bmp"), base);
-        writeFile(pathInFolder(skin, "icons.bmp"), icons);
-        writeFile(pathInFolder(corvane, "Color/files.xml"), originalColors);
+        freshFolders();
         writeFile(root.file("old.txt"), pack(0));
         writeFile(root.file("new.txt"), pack(3));
-        ASSERT_EQ(exitDone, run(systemFileSystem(), arguments(root.file("old.txt"), false))) << err;
+        ASSERT_EQ(exitDone, run(arguments(root.file("old.txt"), false))) << err;
     }
     // The bytes of each skin of a pack, made in memory.
-    std::vector<SkinFiles> made(int shift) const
+    std::vector<SkinFiles> madePack(int shift) const
     {
         std::vector<SkinFiles> skins;
         int i = 0;
         for (const char* title : titles) {
             ++i;
-            const SkinTemplates templates = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
-            skins.push_back(makeSkin(templates, SkinRequest{title, Rgb{10 * i + shift, 20, 30}, Rgb{200, 100 + shift, 7}}));
+            skins.push_back(made(SkinRequest{title, Rgb{10 * i + shift, 20, 30}, Rgb{200, 100 + shift, 7}}));
         }
         return skins;
     }
-    // Every file a skin has in the folder it was written to (the Corvane
-    // skin folder when installed), with the output it holds.
-    std::vector<std::pair<std::string, Output>> filesOf(const std::string& title, bool installed = true) const
+    // Which side the pack's skin `skinIndex` is on: "old", "new", or what
+    // is wrong.
+    std::string packSide(size_t skinIndex, const std::vector<SkinFiles>& oldSkins,
+                         const std::vector<SkinFiles>& newSkins, bool installed = true) const
     {
-        if (!installed)
-            return {
-                {pathInFolder(skin, messageWindowName(title)), Output::messageWindow},
-                {pathInFolder(skin, iconBarName(title)), Output::iconBar},
-                {pathInFolder(skin, xmlFileName(title)), Output::xmlFragment},
-                {pathInFolder(skin, batchFileName(title)), Output::batchFile},
-            };
-        return {
-            {pathInFolder(corvane, "Imagez/" + messageWindowName(title)), Output::messageWindow},
-            {pathInFolder(corvane, "Imagez/" + iconBarName(title)), Output::iconBar},
-            {pathInFolder(corvane, "Color/" + xmlFileName(title)), Output::xmlFragment},
-            {pathInFolder(corvane, batchFileName(title)), Output::batchFile},
-        };
-    }
-    // Which side each skin is on: "old", "new", or what is wrong.
-    std::string sideOf(size_t skinIndex, const std::vector<SkinFiles>& oldSkins, const std::vector<SkinFiles>& newSkins,
-                       bool installed = true) const
-    {
-        std::string side;
-        for (const auto& file : filesOf(titles[skinIndex], installed)) {
-            const std::string bytes = fileExists(file.first) ? readFile(file.first) : std::string("(missing)");
-            const std::string& newBytes = skinFile(newSkins[skinIndex], file.second);
-            if (newBytes == skinFile(oldSkins[skinIndex], file.second)) { // the texts: the same for both
-                if (bytes != newBytes)
-                    return "neither: " + file.first;
-                continue;
-            }
-            const std::string here = bytes == skinFile(newSkins[skinIndex], file.second)   ? "new"
-                                     : bytes == skinFile(oldSkins[skinIndex], file.second) ? "old"
-                                                                                         : "neither: " + file.first;
-            if (side.empty())
-                side = here;
-            else if (side != here)
-                return "mixed: " + file.first + " is " + here + ", an earlier file " + side;
-        }
-        return side;
+        return sideOf(titles[skinIndex], installed, oldSkins[skinIndex], newSkins[skinIndex]);
     }
 };
 
@@ -146,7 +81,7 @@ struct FaultKind {
 TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
 {
     setUpFolders();
-    const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
+    const std::vector<SkinFiles> oldSkins = madePack(0), newSkins = madePack(3);
     const std::string other = root.file("other"), original = pathInFolder(corvane, "Color/files-original.xml");
     std::vector<FaultKind> kinds{{"killed", FileError::other, true, false}, {"failed", FileError::other, false, false}};
     if (!windowsSystem) { // the same paths with another reason; under Wine each run costs
@@ -162,8 +97,6 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
     int total = 0; // how many calls a run makes, when none fails
     for (const FaultKind& kind : kinds) {
         for (int k = 1;; ++k) {
-            std::filesystem::remove_all(skin);
-            std::filesystem::remove_all(corvane);
             std::filesystem::remove_all(other);
             setUpFolders();
             FaultyFileSystem fs;
@@ -202,7 +135,7 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             out = said;
             bool allNew = true;
             for (size_t s = 0; s < 3; ++s) {
-                const std::string side = sideOf(s, oldSkins, newSkins);
+                const std::string side = packSide(s, oldSkins, newSkins);
                 EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << titles[s] << ": " << side;
                 allNew = allNew && side == "new";
                 if (side != "new" && !kind.killed) {
@@ -211,11 +144,11 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
                 }
             }
             const std::string active = readFile(pathInFolder(corvane, "Color/files.xml"));
-            EXPECT_TRUE(active == originalColors || active == skinFile(newSkins[2], Output::xmlFragment)) << failed;
-            if (active != originalColors) {
-                EXPECT_TRUE(fileExists(original) && readFile(original) == originalColors) << failed;
+            EXPECT_TRUE(active == ownColors || active == skinFile(newSkins[2], Output::xmlFragment)) << failed;
+            if (active != ownColors) {
+                EXPECT_TRUE(fileExists(original) && readFile(original) == ownColors) << failed;
             } else if (fileExists(original)) {
-                EXPECT_EQ(originalColors, readFile(original)) << failed;
+                EXPECT_EQ(ownColors, readFile(original)) << failed;
             }
             if (code == exitDone) {
                 EXPECT_TRUE(allNew) << failed << ": exit 0 with a skin not written";
@@ -223,10 +156,10 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             // The next run puts everything right.
             ASSERT_EQ(exitDone, run(systemFileSystem(), arguments(root.file("new.txt"), true))) << failed << ": " << err;
             for (size_t s = 0; s < 3; ++s)
-                EXPECT_EQ("new", sideOf(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
-            EXPECT_EQ(originalColors, readFile(original)) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(skin, ".skincolor-staging"))) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, ".skincolor-staging"))) << failed << ", then a clean run";
+                EXPECT_EQ("new", packSide(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
+            EXPECT_EQ(ownColors, readFile(original)) << failed << ", then a clean run";
+            EXPECT_FALSE(fileExists(pathInFolder(skin, workFolderName))) << failed << ", then a clean run";
+            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed << ", then a clean run";
         }
     }
     EXPECT_GT(total, 50);
@@ -238,7 +171,7 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
 TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
 {
     setUpFolders();
-    const std::vector<SkinFiles> oldSkins = made(0), newSkins = made(3);
+    const std::vector<SkinFiles> oldSkins = madePack(0), newSkins = madePack(3);
     const std::vector<std::string> plain{"--fore", "13,20,30", "--back", "200,103,7", "--title", "Alpha", "--skin", skin};
     ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "10,20,30", "--back", "200,100,7", "--title", "Alpha",
                                                  "--skin", skin})) << err;
@@ -252,7 +185,7 @@ TEST_F(Faults, APlainRunKilledAnywhereIsSettledByTheNextRun)
         const std::string failed = "killed at call " + std::to_string(k) + " (" + fs.names[static_cast<size_t>(k - 1)] + ")";
         ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "1,2,3", "--back", "4,5,6", "--title", "Other", "--skin",
                                                      skin})) << failed << ": " << err;
-        const std::string side = sideOf(0, oldSkins, newSkins, false);
+        const std::string side = packSide(0, oldSkins, newSkins, false);
         EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
         // Back to the old skin for the next k.
         ASSERT_EQ(exitDone, run(systemFileSystem(), {"--fore", "10,20,30", "--back", "200,100,7", "--title", "Alpha",

@@ -89,7 +89,30 @@ TEST(JournalText, NamesOnlyTheFoldersOutputs)
 
 class Journals : public SkinFolders {
 protected:
+    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
+
     std::string work() const { return pathInFolder(corvane, workFolderName); }
+
+    // An earlier Alpha installed and activated, then the new one's
+    // activating run killed at call k of fs (which has fewer calls when the
+    // run makes fewer).
+    void killedAt(FaultyFileSystem& fs, int k)
+    {
+        freshFolders();
+        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
+        fs.failAt = k;
+        fs.killed = true;
+        run(fs, alphaRun(3, true, true));
+    }
+    // A settled folder: Alpha all old or all new, the skin's own colors
+    // kept, no work folder left.
+    void expectSettled(const std::string& failed)
+    {
+        const std::string side = alphaSide(true, oldSkin, newSkin, true);
+        EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
+        EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
+        EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+    }
 
     // An activating run over an earlier Alpha, killed once `renames` of
     // its renames were done: the folder as it left it.
@@ -126,7 +149,6 @@ TEST_F(Journals, AKilledRunsJournalChangedOrCutIsRefusedOrSettled)
     const std::string text = journalIn(killed);
     ASSERT_FALSE(text.empty());
     const std::string journalPath = pathInFolder(work(), journalName);
-    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
     const size_t stride = windowsSystem ? 13 : 1; // under Wine each run costs
     for (size_t at = 0; at < text.size(); at += stride) {
         putTree(root.path(), killed);
@@ -240,7 +262,6 @@ TEST_F(Journals, PlantedCopiedAndEarlierJournalsReachNothingElse)
 // new.
 TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
 {
-    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
     struct Reach {
         const char* name;
         bool link;
@@ -254,12 +275,8 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
             corvane = first;
             std::filesystem::remove_all(root.file("moved"));
             std::filesystem::remove_all(root.file("link"));
-            freshFolders();
-            ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
             FaultyFileSystem fs;
-            fs.failAt = k;
-            fs.killed = true;
-            run(fs, alphaRun(3, true, true));
+            ASSERT_NO_FATAL_FAILURE(killedAt(fs, k));
             if (fs.calls < k)
                 break;
             const std::string failed = std::string(reach.name) + ", killed at call " + std::to_string(k) + " (" +
@@ -271,12 +288,9 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
                 corvane = root.file("link");
             }
             ASSERT_EQ(exitDone, run(otherRun(true))) << failed << ": " << err;
-            const std::string side = alphaSide(true, oldSkin, newSkin, true);
-            EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
+            expectSettled(failed);
             const std::string active = readFile(pathInFolder(corvane, "Color/files.xml"));
             EXPECT_EQ(skinFile(newSkin, Output::xmlFragment), active) << failed;
-            EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
         }
     }
     corvane = first;
@@ -287,15 +301,10 @@ TEST_F(Journals, AKilledRunIsSettledWhereverItsFolderIsNext)
 // run still leaves the skin old or new.
 TEST_F(Journals, SettlingKilledAnywhereIsSettledAgain)
 {
-    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
     const int stride = windowsSystem ? 17 : 5; // kill points of the first run; under Wine each run costs
     for (int first = 1;; first += stride) {
-        freshFolders();
-        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
         FaultyFileSystem killedFirst;
-        killedFirst.failAt = first;
-        killedFirst.killed = true;
-        run(killedFirst, alphaRun(3, true, true));
+        ASSERT_NO_FATAL_FAILURE(killedAt(killedFirst, first));
         if (killedFirst.calls < first)
             break;
         const Tree killed = treeOf(root.path());
@@ -311,10 +320,7 @@ TEST_F(Journals, SettlingKilledAnywhereIsSettledAgain)
                                        std::to_string(second) + " (" +
                                        killedSecond.names[static_cast<size_t>(second - 1)] + ")";
             ASSERT_EQ(exitDone, run(otherRun(true))) << failed << ": " << err;
-            const std::string side = alphaSide(true, oldSkin, newSkin, true);
-            EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
-            EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+            expectSettled(failed);
         }
     }
 }
@@ -332,7 +338,6 @@ TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
     const char* into = std::getenv("SKIN_KILLED_STATES");
     if (into == nullptr || *into == 0)
         GTEST_SKIP() << "SKIN_KILLED_STATES names no folder: the test that settles them runs this";
-    const SkinFiles oldSkin = alpha(0), newSkin = alpha(3);
     const std::string folder = into;
     for (const char* side : {"old", "new"}) {
         const SkinFiles& files = std::string(side) == "old" ? oldSkin : newSkin;
@@ -343,12 +348,8 @@ TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
     }
     writeFile(pathInFolder(folder, "own-colors"), ownColors);
     for (int k = 1;; ++k) {
-        freshFolders();
-        ASSERT_EQ(exitDone, run(alphaRun(0, true, true))) << err;
         FaultyFileSystem fs;
-        fs.failAt = k;
-        fs.killed = true;
-        run(fs, alphaRun(3, true, true));
+        ASSERT_NO_FATAL_FAILURE(killedAt(fs, k));
         if (fs.calls < k)
             break;
         putTree(pathInFolder(pathInFolder(folder, "killed-" + std::to_string(k)), "corvane"), treeOf(corvane));

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "cli/run_cli.h"
-#include "platform/folder_path.h"
 #include "driver/make_skin.h"
+#include "driver/skin_files.h"
+#include "platform/disk_names.h"
+#include "platform/folder_path.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
 
@@ -30,7 +32,7 @@ inline Tree treeOf(const std::string& folder)
             tree[relative] = "-> " + std::filesystem::read_symlink(entry.path()).string();
         else if (entry.is_directory())
             tree[relative + "/"] = "";
-        else if (relative.find(".skincolor-lock") == std::string::npos)
+        else if (relative.find(lockFileName) == std::string::npos)
             tree[relative] = readFile(entry.path().string());
     }
     return tree;
@@ -83,12 +85,14 @@ protected:
         writeFile(pathInFolder(corvane, "Color/files.xml"), ownColors);
     }
 
-    // The skin "Alpha" in the colors of `shift`, made in memory.
-    SkinFiles alpha(int shift) const
+    // A skin made in memory from the templates.
+    SkinFiles made(const SkinRequest& request) const
     {
         const SkinTemplates templates = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
-        return makeSkin(templates, SkinRequest{"Alpha", Rgb{10 + shift, 20, 30}, Rgb{200, 100 + shift, 7}});
+        return makeSkin(templates, request);
     }
+    // The skin "Alpha" in the colors of `shift`.
+    SkinFiles alpha(int shift) const { return made(SkinRequest{"Alpha", Rgb{10 + shift, 20, 30}, Rgb{200, 100 + shift, 7}}); }
     static std::vector<std::string> alphaArguments(int shift)
     {
         return {"--fore", std::to_string(10 + shift) + ",20,30", "--back", "200," + std::to_string(100 + shift) + ",7",
@@ -115,24 +119,27 @@ protected:
         return words;
     }
 
-    // Alpha's files where a run put them, with the output each holds.
-    std::vector<std::pair<std::string, Output>> alphaFiles(bool installed) const
+    // A skin's files where a run put them, with the output each holds: in
+    // the skin folder, or in the Corvane skin folder's places when installed.
+    std::vector<std::pair<std::string, Output>> filesOf(const std::string& title, bool installed) const
     {
         if (!installed)
-            return {{pathInFolder(skin, "message-window-Alpha.bmp"), Output::messageWindow},
-                    {pathInFolder(skin, "icons-Alpha.bmp"), Output::iconBar},
-                    {pathInFolder(skin, "Alpha.xml"), Output::xmlFragment},
-                    {pathInFolder(skin, "Alpha.bat"), Output::batchFile}};
-        return {{pathInFolder(corvane, "Imagez/message-window-Alpha.bmp"), Output::messageWindow},
-                {pathInFolder(corvane, "Imagez/icons-Alpha.bmp"), Output::iconBar},
-                {pathInFolder(corvane, "Color/Alpha.xml"), Output::xmlFragment},
-                {pathInFolder(corvane, "Alpha.bat"), Output::batchFile}};
+            return {{pathInFolder(skin, messageWindowName(title)), Output::messageWindow},
+                    {pathInFolder(skin, iconBarName(title)), Output::iconBar},
+                    {pathInFolder(skin, xmlFileName(title)), Output::xmlFragment},
+                    {pathInFolder(skin, batchFileName(title)), Output::batchFile}};
+        return {{pathInFolder(corvane, "Imagez/" + messageWindowName(title)), Output::messageWindow},
+                {pathInFolder(corvane, "Imagez/" + iconBarName(title)), Output::iconBar},
+                {pathInFolder(corvane, "Color/" + xmlFileName(title)), Output::xmlFragment},
+                {pathInFolder(corvane, batchFileName(title)), Output::batchFile}};
     }
-    // "old", "new", "none" (no file at all), or what is wrong.
-    std::string alphaSide(bool installed, const SkinFiles& oldSkin, const SkinFiles& newSkin, bool oldExists) const
+    // Which side the skin `title` is on: "old", "new", "none" (no file at
+    // all), or what is wrong. A file both skins have alike tells nothing.
+    std::string sideOf(const std::string& title, bool installed, const SkinFiles& oldSkin, const SkinFiles& newSkin,
+                       bool oldExists = true) const
     {
         std::string side;
-        for (const auto& file : alphaFiles(installed)) {
+        for (const auto& file : filesOf(title, installed)) {
             const bool exists = fileExists(file.first);
             const std::string bytes = exists ? readFile(file.first) : std::string();
             std::string here;
@@ -152,5 +159,9 @@ protected:
                 return "mixed: " + file.first + " is " + here + ", an earlier file " + side;
         }
         return side.empty() ? "new" : side;
+    }
+    std::string alphaSide(bool installed, const SkinFiles& oldSkin, const SkinFiles& newSkin, bool oldExists) const
+    {
+        return sideOf("Alpha", installed, oldSkin, newSkin, oldExists);
     }
 };
