@@ -94,8 +94,8 @@
       showColor(fields, read.value, "channels");
     } else {
       // The fields marked are the channels that are no channel on their own.
-      showBad(fields, fields.channels.filter(function (f, i) { return !page.readChannels([texts[i], "0", "0"]).value; }),
-              read.problem);
+      var bad = fields.channels.filter(function (f, i) { return !page.readChannels([texts[i], "0", "0"]).value; });
+      showBad(fields, bad, read.problem);
     }
   }
 

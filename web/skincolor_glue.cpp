@@ -70,8 +70,8 @@ ChosenTemplate chooseTemplate(const TemplateSlot& slot, const char* bytes, int c
     ChosenTemplate chosen;
     chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.rule.used ? count : slot.rule.used));
     const std::uintmax_t size = fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0;
-    const Problem problem = slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
-    chosen.checked = isFine(problem) ? fine() : failure(Fault::badInput, quoted(slot.rule.name), problem.text);
+    chosen.checked =
+        asBadInput(quoted(slot.rule.name), slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size));
     return chosen;
 }
 
@@ -204,11 +204,10 @@ const char* skincolorGenerate(const char* fore, const char* back, const char* ti
     const struct {
         const char* option;
         Problem problem;
-    } arguments[] = {{"--fore", foreColor.problem}, {"--back", backColor.problem}, {"--title", titleProblem(titleText)}};
-    for (const auto& argument : arguments) {
-        if (!isFine(argument.problem))
-            addOutcome(checked, failure(Fault::badInput, argument.option, argument.problem.text));
-    }
+    } arguments[] = {
+        {"--fore", foreColor.problem}, {"--back", backColor.problem}, {"--title", titleProblem(titleText)}};
+    for (const auto& argument : arguments)
+        addOutcome(checked, asBadInput(argument.option, argument.problem));
     if (isFine(checked))
         checked = checkedTemplates();
     if (!isFine(checked))

@@ -85,10 +85,8 @@ void checkColor(const Seen& seen, const std::string& option, const std::string& 
         return;
     }
     const ColorArgument parsed = parseColor(text);
-    if (isFine(parsed.problem))
-        color = parsed.color;
-    else
-        addUsage(outcome, option, parsed.problem.text);
+    color = parsed.color;
+    addOutcome(outcome, asBadInput(option, parsed.problem));
 }
 
 // A folder's name on Windows cannot hold a quote: one there is what the C
@@ -149,8 +147,8 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         }
         if (known == nullptr || !takesValue(*known)) {
             const std::string meant = closeOption(option);
-            addUsage(outcome, quotedValue(argument),
-                     "unknown option" + (meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?"));
+            const std::string hint = meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?";
+            addUsage(outcome, quotedValue(argument), "unknown option" + hint);
             continue;
         }
         if (equals == std::string::npos && i + 1 == arguments.size()) {
@@ -177,7 +175,8 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
     }
 
     if (arguments.empty())
-        addUsage(outcome, std::string(), "nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
+        addUsage(outcome, std::string(),
+                 "nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
     checkFolder(seen, "--skin", seen.value(OptionId::skin), outcome);
     checkFolder(seen, "--install", seen.value(OptionId::install), outcome);
     if (result.activate && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
@@ -204,9 +203,7 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         checkColor(seen, "--fore", seen.value(OptionId::fore), result.skin.fore, outcome);
         checkColor(seen, "--back", seen.value(OptionId::back), result.skin.back, outcome);
         if (given(seen, "--title")) {
-            const Problem titleIssue = titleProblem(seen.value(OptionId::title));
-            if (!isFine(titleIssue))
-                addUsage(outcome, "--title", titleIssue.text);
+            addOutcome(outcome, asBadInput("--title", titleProblem(seen.value(OptionId::title))));
             result.skin.title = seen.value(OptionId::title);
         } else if (seen.withoutValue.count("--title") == 0) {
             addUsage(outcome, "--title", "missing (or give --batch FILE)");

@@ -45,6 +45,12 @@ inline Outcome failure(Fault fault, const std::string& subject, const std::strin
     return Outcome{fault, {Problem{subject, text}}};
 }
 
+// What a check of `subject` (a file, an argument) found: fine, or bad input.
+inline Outcome asBadInput(const std::string& subject, const Problem& problem)
+{
+    return isFine(problem) ? fine() : failure(Fault::badInput, subject, problem.text);
+}
+
 inline bool isFine(const Outcome& outcome)
 {
     return outcome.fault == Fault::none;
