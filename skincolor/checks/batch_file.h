@@ -22,7 +22,7 @@
 struct BatchFile {
     std::vector<SkinRequest> skins;
     std::vector<size_t> skinLines;    // each skin's line number, for a front end that points at it
-    Outcome outcome;                  // bad input: "'NAME' line N: what is wrong", one per bad line (the first 20)
+    Outcome outcome;                  // bad input about "'NAME' line N" (the first 20 bad lines) or "'NAME'"
     std::vector<size_t> problemLines; // each problem's line number; 0 for one about the whole file
 };
 

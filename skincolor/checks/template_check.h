@@ -9,9 +9,9 @@
 
 // `head` is the start of the file (at most its bitmap header is looked at),
 // `fileSize` its length in bytes. Each returns no problem for a usable
-// template, otherwise what is wrong, as a phrase to follow the name (the
-// problem's subject, which the caller gives). The
-// geometry and sizes are those of driver/skin_files.h.
+// template, otherwise what is wrong, as a phrase to follow the file's name
+// (the subject, which the caller gives). The geometry and sizes are those
+// of driver/skin_files.h.
 
 // 24-bit, uncompressed, 185 x 117 stored bottom-up, long enough for the
 // message window's header copy (670 bytes).
