@@ -1,45 +1,66 @@
 #!/usr/bin/env bash
 # Peak resident size of skincolor-cli generating one skin from the sample
-# skin, against a C++ program that does nothing, built the same way, and
-# against transaction_floor publishing the same five files from memory.
-# GNU time reports the peak resident set size (ru_maxrss) of each run; the
-# figure is the median of five runs. Valgrind's massif, where installed,
-# adds the heap's peak of the same run.
+# skin (a rerun, over the files of the run before), against transaction_floor
+# publishing the same five files from memory with the same guarantees, and
+# against a C++ program that does nothing, linked as skincolor-cli is. Each
+# figure is the peak the system reports to wait4 (ru_maxrss), taken by
+# spawn_timer --peak (no shell in the figure), with the programs copied to
+# one folder (how the system maps a program's pages depends on the file
+# system it lies on); ROUNDS rounds, the programs by turns (the order
+# rotates), then each side's median and the median of the rounds' ratios.
+# skincolor-cli --version, which does little but start and end, shows what
+# its start costs. Valgrind's massif, where installed, adds the heap's peak
+# of one run.
 #
-#   bench/memory.sh [BUILD_DIR]     (default: build/native)
+#   bench/memory.sh [BUILD_DIR [ROUNDS]]     (default: build/native, 101)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/bench/lib.sh"
 build=${1:-$root/build/native}
+rounds=${2:-101}
 cli=$build/skincolor/cli/skincolor-cli
 trivial=$build/bench/trivial_program
 floor=$build/bench/transaction_floor
-require_built memory "$cli" "$trivial" "$floor"
+timer=$build/bench/spawn_timer
+require_built memory "$cli" "$trivial" "$floor" "$timer"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cp "$cli" "$trivial" "$floor" "$work/bin/"
+cli=$work/bin/skincolor-cli trivial=$work/bin/trivial_program floor=$work/bin/transaction_floor
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
 fresh_skin "$work/skin"
 mkdir "$work/floor"
 "$cli" --skin "$work/skin" "${skin[@]}" >/dev/null
 mapfile -t outputs < <(skin_outputs Ocean)
 make_pack "$work/pack" "$work/skin" "${outputs[@]}"
+"$floor" "$work/pack" "$work/floor"
 
-peak_kib() { # command...: median of five peak resident sizes, in KiB
-    for _ in 1 2 3 4 5; do
-        /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1
-        cat "$work/time"
-    done | sort -n | sed -n 3p
-}
+declare -A run
+run[cli]="$cli --skin $work/skin ${skin[*]}"
+run[floor]="$floor $work/pack $work/floor"
+run[trivial]=$trivial
+run[version]="$cli --version"
+order=(cli floor trivial version)
+for i in $(seq "$rounds"); do
+    for side in "${order[@]:i % 4}" "${order[@]:0:i % 4}"; do
+        "$timer" --peak ${run[$side]} >>"$work/$side.kib"
+    done
+done
+# Both wrote the same files.
+diff -r -x message-base.bmp -x icons.bmp -x .skincolor-lock "$work/skin" "$work/floor" >/dev/null ||
+    { echo "memory: the floor's files differ from the command line's" >&2; exit 1; }
 
-trivial_kib=$(peak_kib "$trivial")
-floor_kib=$(peak_kib "$floor" "$work/pack" "$work/floor")
-cli_kib=$(peak_kib "$cli" --skin "$work/skin" "${skin[@]}")
-echo "peak resident size, trivial program:         $trivial_kib KiB"
-echo "peak resident size, the floor, one skin:     $floor_kib KiB"
-echo "peak resident size, skincolor-cli, one skin: $cli_kib KiB"
-echo "over the trivial program: $((cli_kib - trivial_kib)) KiB (target: at most 1536 KiB in all)"
-echo "over the floor: $((cli_kib - floor_kib)) KiB, $(ratio "$cli_kib" "$floor_kib") times"
+paste "$work/cli.kib" "$work/floor.kib" | awk '{ print $1 / $2 }' >"$work/ratios"
+cli_kib=$(median "$work/cli.kib")
+floor_kib=$(median "$work/floor.kib")
+trivial_kib=$(median "$work/trivial.kib")
+echo "peak resident size, medians of $rounds rounds (wait4's ru_maxrss):"
+printf '  %-36s %6s KiB\n' "skincolor-cli, one skin:" "$cli_kib" "the floor, the same five files:" "$floor_kib" \
+    "a C++ program that does nothing:" "$trivial_kib" "skincolor-cli --version:" "$(median "$work/version.kib")"
+echo "  skincolor-cli over the floor: $((cli_kib - floor_kib)) KiB; median of the rounds' ratios: $(ratio "$(median "$work/ratios")" 1)"
+echo "  target: skincolor-cli at most 1536 KiB"
 
 # massif follows the heap only through the shared C library's allocator: it
 # runs the same code linked against the shared runtimes, which the build

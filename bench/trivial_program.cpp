@@ -1,10 +1,10 @@
 // The baseline for the memory measurement: a C++ program, built and linked
-// like skincolor-cli (its C++ runtime linked in, the standard streams set
-// up), that does nothing.
-#include <iostream>
+// like skincolor-cli (statically, its C++ runtime inside), that does
+// nothing but make a string and end.
+#include <string>
 
-int main()
+int main(int argc, char**)
 {
-    std::cout.flush();
-    return 0;
+    const std::string word(static_cast<std::size_t>(argc) * 20, 'x');
+    return word.size() > 1000 ? 1 : 0;
 }

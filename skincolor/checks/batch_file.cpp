@@ -6,7 +6,6 @@
 #include "checks/title_check.h"
 
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -68,15 +67,45 @@ const size_t maxLineBytes = 1024;
 // After this many problems the rest are counted, not listed.
 const size_t maxListedProblems = 20;
 
+// The file read through a buffer of its own, a byte at a time.
+struct LineReader {
+    ByteSource& source;
+    char buffer[4096];
+    std::size_t at = 0, end = 0;
+    bool ended = false;
+    bool failed = false; // the source could not be read to its end
+
+    explicit LineReader(ByteSource& from) : source(from) {}
+
+    // The next byte, without taking it; -1 at the end.
+    int peek()
+    {
+        if (at == end && !ended) {
+            const long got = source.read(buffer, sizeof buffer);
+            at = 0;
+            end = got > 0 ? static_cast<std::size_t>(got) : 0;
+            ended = got <= 0;
+            failed = got < 0;
+        }
+        return at < end ? static_cast<unsigned char>(buffer[at]) : -1;
+    }
+    int get()
+    {
+        const int c = peek();
+        at += c >= 0 ? 1 : 0;
+        return c;
+    }
+};
+
 // One line of the file, without its line break: LF, CR LF or a CR alone,
 // as editors save them. False at the end or on a read error. `cut` tells a
 // line longer than the buffer, whose rest is skipped.
-bool nextLine(std::istream& in, std::string& line, bool& cut)
+bool nextLine(LineReader& in, std::string& line, bool& cut)
 {
     line.clear();
     cut = false;
     bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    for (int c = in.get(); c >= 0; c = in.get()) {
         any = true;
         if (c == '\n')
             return true;
@@ -132,8 +161,9 @@ std::string shownBatchName(const std::string& name)
 
 } // namespace
 
-BatchFile readBatchFile(const std::string& name, std::istream& in)
+BatchFile readBatchFile(const std::string& name, ByteSource& source)
 {
+    LineReader in(source);
     BatchFile batch{{}, {}, fine(), {}};
     const std::string shownName = shownBatchName(name);
     // A problem of line `line`, or of the whole file for 0.
@@ -142,9 +172,10 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
                                           line == 0 ? shownName : shownName + " line " + std::to_string(line), text));
         batch.problemLines.push_back(line);
     };
-    // The whole file's one problem, in place of every other.
+    // The whole file's one problem, in place of every line's.
     auto refuseFile = [&](const std::string& text) {
-        batch = BatchFile{{}, {}, fine(), {}};
+        batch.outcome = fine();
+        batch.problemLines.clear();
         add(0, text);
         return batch;
     };
@@ -161,9 +192,12 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
     bool cut = false;
     for (; nextLine(in, line, cut); ++lineNumber) {
         const FileKind kind = kindOf(line, lineNumber);
-        if (kind != FileKind::text)
+        if (kind != FileKind::text) {
+            batch.skins.clear();
+            batch.skinLines.clear();
             return refuseFile(kind == FileKind::utf16 ? "is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"
                                                       : "not a pack: a pack is a text file of lines TITLE: FORE BACK");
+        }
         if (lineNumber == 1)
             dropByteOrderMark(line);
         if (line.find(utf8Mark) != std::string::npos) {
@@ -194,7 +228,8 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
         batch.skins.push_back(skin);
         batch.skinLines.push_back(lineNumber);
     }
-    if (in.bad())
+    // What was read before the error stands, but the file is not all there.
+    if (in.failed)
         return refuseFile(name == "-" ? "cannot be read (it is closed, or a folder)" : "cannot be read");
     if (unlisted > 0)
         add(0, std::to_string(unlisted) + " more lines have problems");
@@ -205,6 +240,6 @@ BatchFile readBatchFile(const std::string& name, std::istream& in)
 
 BatchFile parseBatchFile(const std::string& name, const std::string& text)
 {
-    std::istringstream in(text);
+    TextSource in(text);
     return readBatchFile(name, in);
 }

@@ -13,9 +13,9 @@
 #pragma once
 
 #include "driver/skin_request.h"
+#include "utils/byte_source.h"
 #include "utils/result.h"
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -32,8 +32,8 @@ struct BatchFile {
 // case aside, as the file system compares names: see titleKey) is a
 // problem too: the second skin would overwrite the first. So is a file
 // whose lines are all fine but hold no skin, and one that cannot be read
-// to its end (that problem alone).
-BatchFile readBatchFile(const std::string& name, std::istream& in);
+// to its end (that problem alone; the skins read before it stay listed).
+BatchFile readBatchFile(const std::string& name, ByteSource& in);
 
 // The same for a text in memory.
 BatchFile parseBatchFile(const std::string& name, const std::string& text);

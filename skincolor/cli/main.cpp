@@ -4,19 +4,19 @@
 #include "cli/run_cli.h"
 #include "platform/console.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, TextOutput& out, TextOutput& err)
 {
-    // A closed standard input, or a folder, reads as an empty one: mark it
-    // unreadable, so that --batch - says so instead of "names no skin".
-    if (!standardInputReadable())
-        std::cin.setstate(std::ios::badbit);
-    return runCommandLine(commandLineArguments(argc, argv), std::cin, std::cout, std::cerr);
+    // A closed standard input, or a folder, would read as an empty one: it
+    // is a source that cannot be read, so that --batch - says so instead of
+    // "names no skin".
+    UnreadableSource unreadable;
+    ByteSource& in = standardInputReadable() ? standardInput() : unreadable;
+    return runCommandLine(commandLineArguments(argc, argv), in, out, err);
 }
 
 bool quietRun(int argc, char** argv)
@@ -24,20 +24,36 @@ bool quietRun(int argc, char** argv)
     return parseArguments(std::vector<std::string>(argv + 1, argv + argc)).quiet;
 }
 
+// Reads standard input up to the end of a line.
+void waitForEnter()
+{
+    char c = 0;
+    while (standardInput().read(&c, 1) == 1 && c != '\n') {
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    TextOutput out, err;
+    out.sink = &standardOutput();
+    out.eachLine = standardOutputIsTerminal();
+    err.sink = &standardError();
+    err.eachLine = true;
+    err.before = &out;
     // Double-clicked: no one can type options into this window.
     const bool doubleClicked = argc == 1 && consoleOpenedForThisRun();
     if (doubleClicked)
-        std::cout << cliOwnConsoleText();
-    const int code = doubleClicked ? exitBadInput : run(argc, argv);
+        out << cliOwnConsoleText();
+    const int code = doubleClicked ? exitBadInput : run(argc, argv, out, err);
     // Never under -q: a quiet run is a script's, and has nothing to show.
     if (consoleOpenedForThisRun() && !quietRun(argc, argv)) {
-        std::cout << "Press Enter to close this window." << std::endl;
-        std::string line;
-        std::getline(std::cin, line);
+        out << "Press Enter to close this window.\n";
+        flushOutput(out);
+        waitForEnter();
     }
+    flushOutput(out);
+    flushOutput(err);
     return code;
 }

@@ -23,9 +23,8 @@
 namespace {
 
 // Takes whatever is put out and keeps none of it (for --quiet).
-class Discard : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+struct Discard : TextSink {
+    bool write(const char*, size_t) override { return true; }
 };
 
 // The exit code of a check's outcome.
@@ -43,7 +42,7 @@ int exitCodeOf(Fault fault)
 }
 
 // Each problem on `err`, a line each; the exit code they come to.
-int reported(const Outcome& outcome, std::ostream& err)
+int reported(const Outcome& outcome, TextOutput& err)
 {
     for (const Problem& problem : outcome.problems)
         report(err, problemLine(problem));
@@ -63,7 +62,7 @@ Outcome checkedBatch(const BatchFile& batch, std::vector<SkinRequest>& skins)
 }
 
 // The batch file, checked line by line.
-Outcome readBatch(FileSystem& fs, const std::string& path, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome readBatch(FileSystem& fs, const std::string& path, ByteSource& in, std::vector<SkinRequest>& skins)
 {
     if (path == "-")
         return checkedBatch(readBatchFile(path, in), skins);
@@ -73,11 +72,10 @@ Outcome readBatch(FileSystem& fs, const std::string& path, std::istream& in, std
     if (facts.kind != EntryKind::file)
         return badInput(quoted(path), "is not a file");
     FileError opened = FileError::none;
-    const std::unique_ptr<std::streambuf> buffer = fs.openForReading(path, opened);
-    if (buffer == nullptr)
+    const std::unique_ptr<ByteSource> file = fs.openForReading(path, opened);
+    if (file == nullptr)
         return badInput(quoted(path), "cannot be read");
-    std::istream file(buffer.get());
-    return checkedBatch(readBatchFile(path, file), skins);
+    return checkedBatch(readBatchFile(path, *file), skins);
 }
 
 // A folder given relative to a drive's current folder, refused on Windows
@@ -115,7 +113,7 @@ std::string droppedPackFolder(FileSystem& fs, const CliArguments& arguments)
 }
 
 // The skins to write and a skin folder that can be looked into.
-Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, ByteSource& in, std::vector<SkinRequest>& skins)
 {
     Outcome outcome = fine();
     if (arguments.action == CliAction::generate)
@@ -143,7 +141,7 @@ Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, std::istream
 }
 
 // The skins, the skin folder and the Corvane skin folder to install into.
-Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, std::istream& in, std::vector<SkinRequest>& skins)
+Outcome collectFolders(FileSystem& fs, const CliArguments& arguments, ByteSource& in, std::vector<SkinRequest>& skins)
 {
     const Outcome outcome = collectSkins(fs, arguments, in, skins);
     if (!isFine(outcome) || arguments.installFolder.empty())
@@ -174,8 +172,8 @@ Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::v
 
 // Every skin in turn, each moved into its folder whole; the first that
 // cannot be written ends the run.
-int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
-               std::ostream& err)
+int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, TextOutput& out,
+               TextOutput& err)
 {
     WorkFolder work;
     Outcome opened = lockWorkFolder(fs, writtenFolder(runFolders(arguments)), work, err);
@@ -206,7 +204,7 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
 // it writes (which takes the work folder) and, when installing, Imagez
 // and Color where they are. What cannot be told is said on `out`, and not
 // promised.
-Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, std::ostream& out)
+Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, TextOutput& out)
 {
     std::vector<std::string> folders{writtenFolder(runFolders(arguments))};
     if (!arguments.installFolder.empty()) {
@@ -230,8 +228,8 @@ Outcome checkFoldersTakeEntries(FileSystem& fs, const CliArguments& arguments, s
 
 // Every check that writing makes, and what would be written, a line a
 // file; nothing is written, not even the lock.
-int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, std::ostream& out,
-           std::ostream& err)
+int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, TextOutput& out,
+           TextOutput& err)
 {
     SkinTemplates templates;
     std::vector<SkinPlan> plans;
@@ -247,10 +245,9 @@ int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<Skin
 
 // What was said on standard output must have arrived (a full disk, a
 // closed pipe): otherwise the run failed, whatever it wrote.
-int confirmedOutput(int code, std::ostream& out, std::ostream& err)
+int confirmedOutput(int code, TextOutput& out, TextOutput& err)
 {
-    out.flush();
-    if (out.fail()) {
+    if (!flushOutput(out)) {
         report(err, "standard output could not be written");
         return code == exitDone ? exitOutputFailed : code;
     }
@@ -259,13 +256,13 @@ int confirmedOutput(int code, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out, TextOutput& err)
 {
     return runCli(systemFileSystem(), arguments, in, out, err);
 }
 
-int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err)
+int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
+                   TextOutput& err)
 {
     const Outcome exact = inexactArgumentProblems(arguments);
     if (!isFine(exact))
@@ -273,8 +270,8 @@ int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istre
     return runCli(argumentTexts(arguments), in, out, err);
 }
 
-int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-           std::ostream& err)
+int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out,
+           TextOutput& err)
 {
     CliArguments parsed = parseArguments(arguments);
     switch (parsed.action) {
@@ -300,8 +297,9 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istre
         parsed.skinFolder = dropped;
 
     Discard discard;
-    std::ostream silent(&discard);
-    std::ostream& said = parsed.quiet ? silent : out;
+    TextOutput silent;
+    silent.sink = &discard;
+    TextOutput& said = parsed.quiet ? silent : out;
     std::vector<SkinRequest> skins;
     const Outcome collected = collectFolders(fs, parsed, in, skins);
     if (!isFine(collected))

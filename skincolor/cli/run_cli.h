@@ -4,9 +4,9 @@
 
 #include "platform/command_line.h"
 #include "platform/file_system.h"
+#include "utils/byte_source.h"
+#include "utils/text_output.h"
 
-#include <istream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,13 +17,13 @@ const int exitBadInput = 2;     // bad usage, a bad batch line or a bad template
 // `arguments` excludes the program name; `in` is where --batch - reads the
 // pack. What was written goes to `out`, one line a file (nothing with
 // --quiet); every problem to `err`, one line each.
-int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out, TextOutput& err);
 
 // The same for the arguments as the system gives them: one that the
 // system's narrow encoding cannot hold is refused before anything else.
-int runCommandLine(const std::vector<CommandLineArgument>& arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
+                   TextOutput& err);
 
 // The same through `fs`, for every file system call the run makes.
-int runCli(FileSystem& fs, const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-           std::ostream& err);
+int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out,
+           TextOutput& err);

@@ -5,7 +5,6 @@
 #include "driver/make_skin.h"
 #include "platform/file_system.h"
 
-#include <ostream>
 #include <string>
 
 // Reads the two templates of the skin folder once, checks them from the

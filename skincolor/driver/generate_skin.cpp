@@ -3,6 +3,7 @@
 #include "platform/folder_path.h"
 #include "driver/skin_files.h"
 #include "driver/skin_steps.h"
+#include "driver/take_bytes.h"
 #include "driver/skin_texts.h"
 #include "paint/palette.h"
 

@@ -7,14 +7,7 @@
 #include "paint/palette.h"
 
 #include <cstddef>
-#include <istream>
 #include <string>
-
-// Up to `count` bytes of a stream into `to`; returns how many it took. A
-// stream that ends or fails first gives what it held until then (a file
-// buffer's read error, which it throws, counts as the end, as in
-// istream::read), and is left failed.
-std::size_t takeBytes(std::istream& from, char* to, std::size_t count);
 
 // The message window: the first messageHeaderCopy bytes of the template
 // (`head`, `headSize` of them; zero bytes for what it lacks, so the painted

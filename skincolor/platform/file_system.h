@@ -7,10 +7,11 @@
 // Windows); the logic that uses them is portable.
 #pragma once
 
+#include "utils/byte_source.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,9 @@ struct FileSystem {
     // Creates the file, or empties it, and writes `bytes`: done only when
     // every byte was written and the file closed.
     virtual FileError writeFile(const std::string& path, const std::string& bytes) = 0;
-    // A file to read as a stream, or null, with the reason in `error`.
-    virtual std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) = 0;
+    // A file to read a piece at a time, or null, with the reason in
+    // `error`; it is closed when the source goes.
+    virtual std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error) = 0;
 };
 
 // The system's own.

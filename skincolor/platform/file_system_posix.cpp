@@ -53,6 +53,21 @@ FileError lastError(int result)
     return result == 0 ? FileError::none : errorOf(errno);
 }
 
+// An open file, read through its descriptor and closed with the source.
+struct FileSource : ByteSource {
+    explicit FileSource(int descriptor) : fd(descriptor) {}
+    ~FileSource() override { ::close(fd); }
+    long read(char* to, std::size_t most) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, to, most);
+            if (n >= 0 || errno != EINTR)
+                return n < 0 ? -1 : static_cast<long>(n);
+        }
+    }
+    const int fd;
+};
+
 } // namespace
 
 namespace systemCalls {
@@ -346,6 +361,13 @@ FileError readStart(const std::string& path, std::size_t most, std::string& byte
     bytes.resize(got);
     ::close(fd);
     return FileError::none;
+}
+
+std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    error = fd < 0 ? errorOf(errno) : FileError::none;
+    return fd < 0 ? nullptr : std::unique_ptr<ByteSource>(new FileSource(fd));
 }
 
 FileError writeFile(const std::string& path, const std::string& bytes)

@@ -49,6 +49,19 @@ FileError lastError(BOOL done)
     return done ? FileError::none : errorOf(GetLastError());
 }
 
+// An open file, read through its handle and closed with the source.
+struct FileSource : ByteSource {
+    explicit FileSource(HANDLE handle) : file(handle) {}
+    ~FileSource() override { CloseHandle(file); }
+    long read(char* to, std::size_t most) override
+    {
+        DWORD n = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(most, 1u << 20));
+        return ReadFile(file, to, wanted, &n, nullptr) ? static_cast<long>(n) : -1;
+    }
+    const HANDLE file;
+};
+
 } // namespace
 
 namespace systemCalls {
@@ -264,6 +277,14 @@ FileError readStart(const std::string& path, std::size_t most, std::string& byte
     bytes.resize(got);
     CloseHandle(file);
     return FileError::none;
+}
+
+std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = file == INVALID_HANDLE_VALUE ? errorOf(GetLastError()) : FileError::none;
+    return file == INVALID_HANDLE_VALUE ? nullptr : std::unique_ptr<ByteSource>(new FileSource(file));
 }
 
 FileError writeFile(const std::string& path, const std::string& bytes)

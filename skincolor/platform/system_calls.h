@@ -58,6 +58,7 @@ FileError takesNewEntries(const std::string& folder, bool& known);
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle);
 void unlockFolder(std::intptr_t handle);
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);
+std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error);
 FileError writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace systemCalls

@@ -2,8 +2,6 @@
 
 #include "platform/system_calls.h"
 
-#include <fstream>
-
 namespace {
 
 struct SystemFileSystem : FileSystem {
@@ -52,16 +50,9 @@ struct SystemFileSystem : FileSystem {
     {
         return systemCalls::writeFile(path, bytes);
     }
-    std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
+    std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error) override
     {
-        std::unique_ptr<std::filebuf> file(new std::filebuf);
-        if (file->open(path, std::ios::in | std::ios::binary) != nullptr) {
-            error = FileError::none;
-            return file;
-        }
-        const EntryFacts facts = systemCalls::entryFacts(path, true);
-        error = facts.kind == EntryKind::missing ? facts.error : FileError::other;
-        return nullptr;
+        return systemCalls::openForReading(path, error);
     }
 };
 

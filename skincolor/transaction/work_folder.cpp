@@ -115,7 +115,7 @@ WorkFolder::~WorkFolder()
         system->removeEmptyFolder(path);
 }
 
-Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, std::ostream& err)
+Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, TextOutput& err)
 {
     work.system = &fs;
     work.folder = folder;

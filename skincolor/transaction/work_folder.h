@@ -16,8 +16,8 @@
 
 #include "utils/result.h"
 #include "platform/file_system.h"
+#include "utils/text_output.h"
 
-#include <ostream>
 #include <string>
 
 // Held while it lives: the folder's lock, and the work folder, removed
@@ -50,7 +50,7 @@ std::string absoluteOf(FileSystem& fs, const std::string& path);
 // Takes the folder's lock (saying once on `err` when another run holds it
 // and this one waits). A failed output when the lock cannot be taken, or
 // when the work folder's name is taken by anything but a folder.
-Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, std::ostream& err);
+Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, TextOutput& err);
 
 // With the lock held (taken by lockWorkFolder, which looked at the work
 // folder): settles what an interrupted run left in the work folder,

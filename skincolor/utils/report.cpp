@@ -1,6 +1,6 @@
 #include "utils/report.h"
 
-void report(std::ostream& err, const std::string& message)
+void report(TextOutput& err, const std::string& message)
 {
     err << "skincolor-cli: " << message << '\n';
 }

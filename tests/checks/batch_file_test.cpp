@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <stdexcept>
+#include <algorithm>
 
 namespace {
 
@@ -153,31 +152,33 @@ TEST(ParseBatchFile, ListsTwentyProblemsAndCountsTheRest)
     EXPECT_EQ(0u, batch.problemLines[20]);
 }
 
-// A file whose read fails part way, as a failing disk's does.
-class FailingBuffer : public std::streambuf {
-public:
-    explicit FailingBuffer(const std::string& good) : bytes_(good)
+// A file whose read fails part way, as a failing disk's does: its bytes
+// until then in pieces of 19 (the first ends between a CR and its LF),
+// then an error.
+struct FailingSource : ByteSource {
+    explicit FailingSource(const std::string& good) : bytes(good) {}
+    long read(char* to, std::size_t most) override
     {
-        setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
+        if (at == bytes.size())
+            return -1;
+        const std::size_t count = std::min({most, bytes.size() - at, static_cast<std::size_t>(19)});
+        bytes.copy(to, count, at);
+        at += count;
+        return static_cast<long>(count);
     }
-
-protected:
-    int_type underflow() override { throw std::runtime_error("error reading the file"); }
-
-private:
-    std::string bytes_;
+    std::string bytes;
+    std::size_t at = 0;
 };
 
-TEST(ReadBatchFile, AReadErrorIsReportedNotThrownInPlaceOfEveryOtherProblem)
+TEST(ReadBatchFile, AReadErrorIsReportedInPlaceOfEveryOtherProblem)
 {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the web build ignores exceptions: a throw ends the program there";
-#endif
-    FailingBuffer buffer("Ocean: 1,2,3 4,5,6\njunk\nTi");
-    std::istream in(&buffer);
-    const BatchFile batch = readBatchFile("pack.txt", in);
+    FailingSource source("Ocean: 1,2,3 4,5,6\r\nTide: 1,2,3 4,5,6\njunk\nTi");
+    const BatchFile batch = readBatchFile("pack.txt", source);
     EXPECT_EQ(std::vector<std::string>{"'pack.txt': cannot be read"}, messageLines(batch.outcome));
-    EXPECT_TRUE(batch.skins.empty());
+    // What came before the error was read right: the CR and its LF in two pieces are one line end.
+    EXPECT_EQ((std::vector<size_t>{1, 2}), batch.skinLines);
+    EXPECT_EQ(std::vector<std::string>{"standard input: cannot be read (it is closed, or a folder)"},
+              messageLines(readBatchFile("-", source).outcome));
 }
 
 } // namespace

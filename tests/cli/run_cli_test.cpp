@@ -49,11 +49,11 @@ protected:
 
     int run(std::vector<std::string> arguments)
     {
-        std::istringstream inStream(input);
-        std::ostringstream outStream, errStream;
-        const int code = runCli(arguments, inStream, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
+        TextSource inText(input);
+        TextOutput outText, errText;
+        const int code = runCli(arguments, inText, outText, errText);
+        out = outText.text;
+        err = errText.text;
         return code;
     }
 
@@ -166,11 +166,12 @@ TEST(RunCliRefusals, WriteNothingWhenAnyCheckFails)
         writeFile(folders.skin.file("icons.bmp"), iconsTemplate());
         c.prepare(folders);
         const Files before = filesIn(folders.skin.path());
-        std::istringstream in;
-        std::ostringstream out, err;
+        const std::string none;
+        TextSource in(none);
+        TextOutput out, err;
         EXPECT_EQ(exitBadInput, runCli(c.arguments(folders), in, out, err));
-        EXPECT_EQ(c.said(folders), err.str());
-        EXPECT_EQ("", out.str());
+        EXPECT_EQ(c.said(folders), err.text);
+        EXPECT_EQ("", out.text);
         EXPECT_EQ(before, filesIn(folders.skin.path()));
     }
 }

@@ -1,6 +1,7 @@
 #include "driver/composite.h"
 #include "driver/icon_mask.h"
 #include "driver/skin_steps.h"
+#include "driver/take_bytes.h"
 
 #include "support/bytes.h"
 #include "support/composite_model.h"

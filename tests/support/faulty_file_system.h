@@ -98,7 +98,7 @@ public:
             real().writeFile(path, bytes.substr(0, bytes.size() / 2));
         return fault;
     }
-    std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
+    std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error) override
     {
         if (fails("openForReading")) {
             error = fault;

@@ -89,7 +89,7 @@ public:
         const bool makes = real().entryFacts(path, false).kind == EntryKind::missing;
         return recorded(DiskCall{DiskCall::writes, path, {}, bytes, makes}, real().writeFile(path, bytes));
     }
-    std::unique_ptr<std::streambuf> openForReading(const std::string& path, FileError& error) override
+    std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error) override
     {
         return real().openForReading(path, error);
     }

@@ -63,11 +63,12 @@ protected:
 
     int run(FileSystem& fs, const std::vector<std::string>& arguments)
     {
-        std::istringstream in;
-        std::ostringstream outStream, errStream;
-        const int code = runCli(fs, arguments, in, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
+        const std::string none;
+        TextSource in(none);
+        TextOutput outText, errText;
+        const int code = runCli(fs, arguments, in, outText, errText);
+        out = outText.text;
+        err = errText.text;
         return code;
     }
     int run(const std::vector<std::string>& arguments) { return run(systemFileSystem(), arguments); }
