@@ -9,12 +9,8 @@
 #
 #   bench/convert.sh [BUILD_DIR [ROUNDS]]    (default: build/native, 101)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/bench/lib.sh"
-build=${1:-$root/build/native}
-rounds=${2:-101}
-cli=$build/skincolor/cli/skincolor-cli
-timer=$build/bench/spawn_timer
+. "$(dirname "$0")/lib.sh"
+bench_build "$@"
 # The real program: a convert earlier in PATH may be a wrapper around it.
 convert=$(command -v convert-im6.q16 || command -v convert) ||
     { echo "convert: install Debian's imagemagick first" >&2; exit 1; }

@@ -1,8 +1,19 @@
-# Shared by the whole-run benchmarks: the programs they need built, the
-# floor's pack of files, fresh skin folders, pairs of timed runs taken by
-# turns, and their medians. Source it.
+# Shared by the whole-run benchmarks: the build they time and the programs
+# they need built there, the floor's pack of files, fresh skin folders,
+# pairs of timed runs taken by turns, and their medians. Source it.
 
-bench_samples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../examples/sample-skin" && pwd)
+bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_samples=$bench_root/examples/sample-skin
+
+# bench_build [BUILD_DIR [ROUNDS]]: the native build a benchmark times
+# (build/native when not given) and its rounds (101): sets build and
+# rounds, and cli and timer, the command line and spawn_timer in that build.
+bench_build() {
+    build=${1:-$bench_root/build/native}
+    rounds=${2:-101}
+    cli=$build/skincolor/cli/skincolor-cli
+    timer=$build/bench/spawn_timer
+}
 
 # require_built BENCH PROGRAM...: ends the benchmark BENCH unless every
 # PROGRAM is built.

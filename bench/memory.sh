@@ -14,14 +14,10 @@
 #
 #   bench/memory.sh [BUILD_DIR [ROUNDS]]     (default: build/native, 101)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/bench/lib.sh"
-build=${1:-$root/build/native}
-rounds=${2:-101}
-cli=$build/skincolor/cli/skincolor-cli
+. "$(dirname "$0")/lib.sh"
+bench_build "$@"
 trivial=$build/bench/trivial_program
 floor=$build/bench/transaction_floor
-timer=$build/bench/spawn_timer
 require_built memory "$cli" "$trivial" "$floor" "$timer"
 
 work=$(mktemp -d)

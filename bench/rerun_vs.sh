@@ -8,12 +8,11 @@
 #
 #   bench/rerun_vs.sh OTHER_CLI [BUILD_DIR [PAIRS]]    (default: build/native, 101)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/bench/lib.sh"
+. "$(dirname "$0")/lib.sh"
 other=$1
-build=${2:-$root/build/native}
-pairs=${3:-101}
-cli=$build/skincolor/cli/skincolor-cli
+shift
+bench_build "$@"
+pairs=$rounds
 for program in "$cli" "$other"; do
     [ -x "$program" ] || { echo "rerun_vs: no program $program" >&2; exit 1; }
 done

@@ -11,14 +11,10 @@
 #
 #   bench/whole_run.sh [BUILD_DIR [ROUNDS]]    (default: build/native, 101)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/bench/lib.sh"
-build=${1:-$root/build/native}
-rounds=${2:-101}
-cli=$build/skincolor/cli/skincolor-cli
+. "$(dirname "$0")/lib.sh"
+bench_build "$@"
 floor=$build/bench/transaction_floor
 plain=$build/bench/floor_writer
-timer=$build/bench/spawn_timer
 require_built whole_run "$cli" "$floor" "$plain" "$timer"
 skin=(--fore 40,110,220 --back 240,170,30 --title Ocean)
 

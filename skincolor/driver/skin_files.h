@@ -1,8 +1,9 @@
 // The facts of a skin's files, each written once: the names of the templates
 // and of the outputs, the geometry of the two bitmaps, the sizes and header
 // copies that follow from it, where each output goes in a Corvane skin
-// folder, the longest title and the names Windows keeps for devices. The generator, the command line's checks, the tests, the
-// fuzzers and the benchmark all take them from here.
+// folder, the longest title, and the names Windows keeps for devices and the
+// console. The generator, the command line, the page, the tests, the
+// fuzzers, the sample skin's tools and the benchmark take them from here.
 #pragma once
 
 #include "paint/icon_tile.h"

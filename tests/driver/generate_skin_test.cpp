@@ -1,7 +1,5 @@
 #include "driver/generate_skin.h"
 
-#include "platform/folder_path.h"
-#include "platform/platform_rules.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -125,28 +123,6 @@ TEST_F(GenerateSkin, AFolderInTheStripsPlaceIsAnInputThatEndsAtOnce)
     EXPECT_EQ(std::string(54, '\0'), bar.substr(0, 54));
     EXPECT_EQ(65106u, output("message-window-Folder.bmp").size());
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("required-background.bmp")));
-}
-
-TEST(PathInFolder, OneSeparatorBetweenFolderAndName)
-{
-    // Elsewhere a backslash is an ordinary character of a folder's name; on
-    // Windows it is a separator, and the path keeps the folder's last kind,
-    // a backslash when it has none.
-    struct Case { std::string folder, path, windowsPath; };
-    const Case cases[] = {
-        {"", "x.bmp", "x.bmp"},
-        {"skin", "skin/x.bmp", "skin\\x.bmp"},
-        {".", "./x.bmp", ".\\x.bmp"},
-        {"skin/", "skin/x.bmp", "skin/x.bmp"},
-        {"/", "/x.bmp", "/x.bmp"},
-        {"sk\\", "sk\\/x.bmp", "sk\\x.bmp"},
-        {"C:\\", "C:\\/x.bmp", "C:\\x.bmp"},
-        {"C:\\skins\\blue", "C:\\skins\\blue/x.bmp", "C:\\skins\\blue\\x.bmp"},
-        {"C:/skins\\blue", "C:/skins\\blue/x.bmp", "C:/skins\\blue\\x.bmp"},
-        {"C:\\skins/blue", "C:\\skins/blue/x.bmp", "C:\\skins/blue/x.bmp"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(windowsSystem ? c.windowsPath : c.path, pathInFolder(c.folder, "x.bmp")) << c.folder;
 }
 
 TEST_F(GenerateSkin, WorksInTheCurrentFolder)

@@ -50,18 +50,13 @@ files_of() { # TITLE
 }
 # Empty when every skin is all old or all new and the colors are kept.
 problems() {
-    local title file side found
+    local title file
     for title in "${titles[@]}"; do
-        side=
+        set --
         for file in $(files_of "$title"); do
-            found=$(side_of "$WORK/case/$file" "$WORK/old/$file" "$WORK/new/$file")
-            case $found in
-            same) continue ;;
-            neither) echo "$file is neither"; continue ;;
-            esac
-            [ -z "$side" ] && side=$found
-            [ "$side" = "$found" ] || echo "$title mixed at $file"
+            set -- "$@" "$WORK/case/$file" "$WORK/old/$file" "$WORK/new/$file"
         done
+        one_side "$title" "$@"
     done
     [ ! -e "$WORK/case/corvane/Color/files-original.xml" ] ||
         [ "$(cat "$WORK/case/corvane/Color/files-original.xml")" = "$own"$'\r' ] || echo "files-original.xml changed"

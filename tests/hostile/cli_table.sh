@@ -480,6 +480,28 @@ if [ "$mode" = native ]; then
         [ "$(changed_since "$WORK/before")" = "$(outputs_of F | LC_ALL=C sort)" ]
     ok=$?
     check "standard output is full: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $ok
+    new_case full
+    (cd "$CASE" && "$CLI" "${colors[@]}" --title F --skin skin >&- 2>"$WORK/err")
+    rc=$?
+    [ "$rc" -eq 1 ] && grep -q "standard output could not be written" "$WORK/err"
+    check "standard output is closed: exit code 1 (got $rc: $(head -n 1 "$WORK/err"))" $?
+fi
+
+# Standard output and error in one file: the lines of the skin written come
+# before the message that stops the batch at the next, whose output is
+# immutable (only root can make it so; permission bits are seen before
+# anything is written).
+if [ "$mode" = native ] && [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: the order of standard output and error (the immutable attribute needs root)"
+elif [ "$mode" = native ]; then
+    new_case order; printf '%s: 1,2,3 4,5,6\n' Ocean RO Tide >"$CASE/pack.txt"
+    echo "an earlier fragment" >"$CASE/skin/RO.xml"; chattr +i "$CASE/skin/RO.xml"
+    (cd "$CASE" && "$CLI" --batch pack.txt --skin skin >"$WORK/both" 2>&1)
+    rc=$?
+    chattr -i "$CASE/skin/RO.xml"
+    [ "$rc" -eq 1 ] && [ "$(cut -d' ' -f1 "$WORK/both" | paste -sd ' ')" = "wrote wrote wrote wrote wrote skincolor-cli: skincolor-cli:" ] &&
+        [ "$(tail -n 1 "$WORK/both")" = "skincolor-cli: stopped; 1 more skins not written" ]
+    check "standard output and error in one file, a batch stopped at its second skin: in the order written" $?
 fi
 
 # Out of file handles, natively: with four, the three standard ones and

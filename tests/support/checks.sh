@@ -1,7 +1,7 @@
 # Shared by the shell tests: named checks that count their results, the
 # Windows form of a path for programs run under Wine, the native programs a
-# test cannot run without, which run's bytes a file holds, and the dialog's
-# fields as it opens. Source it.
+# test cannot run without, whether a skin's files are all one run's, and
+# the dialog's fields as it opens. Source it.
 
 failures=0
 passes=0
@@ -39,17 +39,28 @@ require_native_build() {
     done
 }
 
-# side_of FILE OLD NEW: which of two runs' files FILE holds the bytes of:
-# "new", "old", "same" (both runs wrote the same bytes, and FILE holds
-# them) or "neither".
-side_of() {
-    if cmp -s "$1" "$3" && ! cmp -s "$2" "$3"; then
-        echo new
-    elif cmp -s "$1" "$2"; then
-        if cmp -s "$2" "$3"; then echo same; else echo old; fi
-    else
-        echo neither
-    fi
+# one_side WHAT FILE OLD NEW...: nothing when each FILE holds the bytes of
+# its OLD or each one those of its NEW (a FILE whose OLD and NEW are alike
+# holds either); otherwise a line for each FILE that holds neither, and
+# where WHAT is mixed.
+one_side() {
+    local what=$1 side= found
+    shift
+    while [ $# -ge 3 ]; do
+        if cmp -s "$1" "$3" && ! cmp -s "$2" "$3"; then
+            found=new
+        elif ! cmp -s "$1" "$2"; then
+            echo "$1 is neither"
+            found=
+        elif cmp -s "$2" "$3"; then
+            found= # both runs wrote these bytes
+        else
+            found=old
+        fi
+        [ -z "$side" ] && side=$found
+        [ -z "$found" ] || [ "$side" = "$found" ] || echo "$what mixed at $1"
+        shift 3
+    done
 }
 
 # The texts of the dialog's seven fields when it opens (fore red, green,

@@ -17,17 +17,12 @@ require_native_build reference_skin "$reference"
 files="Imagez/message-window-Alpha.bmp Imagez/icons-Alpha.bmp Color/Alpha.xml Alpha.bat"
 # Empty when the settled Corvane skin folder $1 is whole; else what is wrong.
 problems() {
-    local folder=$1 states=$2 side= found file
+    local folder=$1 states=$2 file
+    set --
     for file in $files; do
-        name=${file#*/}
-        found=$(side_of "$folder/$file" "$states/old/$name" "$states/new/$name")
-        case $found in
-        same) continue ;;
-        neither) echo "$file is neither"; continue ;;
-        esac
-        [ -z "$side" ] && side=$found
-        [ "$side" = "$found" ] || echo "mixed at $file"
+        set -- "$@" "$folder/$file" "$states/old/${file#*/}" "$states/new/${file#*/}"
     done
+    one_side Alpha "$@"
     cmp -s "$folder/Color/files.xml" "$states/new/Alpha.xml" || echo "files.xml is not Alpha's"
     cmp -s "$folder/Color/files-original.xml" "$states/own-colors" || echo "the skin's own colors are not kept"
     [ ! -e "$folder/.skincolor-staging" ] || echo "a work folder is left"

@@ -2,6 +2,7 @@
 // into a folder (examples/sample-skin in the repository).
 //
 //   make_sample_skin DIR
+#include "driver/skin_files.h"
 #include "sample_skin/icons_art.h"
 #include "sample_skin/message_base_art.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const bool messageBase = writeFile(folder + "/message-base.bmp", messageBaseBitmap());
-    const bool icons = writeFile(folder + "/icons.bmp", iconsBitmap());
+    const bool messageBase = writeFile(folder + "/" + messageBaseName, messageBaseBitmap());
+    const bool icons = writeFile(folder + "/" + iconsTemplateName, iconsBitmap());
     return messageBase && icons ? 0 : 1;
 }
