@@ -18,18 +18,28 @@ bool isChannel(int value)
     return value >= 0 && value <= 255;
 }
 
-void requireUsable(const SkinRequest& skin, const std::string& where)
+// A property of what got through `where`; its message is made only when it
+// fails, since most runs get many skins and problems through.
+void requireOf(bool holds, const char* where, const char* what)
 {
-    require(isFine(titleProblem(skin.title)), where + ": a title that cannot name files got through");
-    for (int c : {skin.fore.red, skin.fore.green, skin.fore.blue, skin.back.red, skin.back.green, skin.back.blue})
-        require(isChannel(c), where + ": a channel outside 0 to 255 got through");
+    if (!holds)
+        require(false, std::string(where) + ": " + what);
 }
 
-void requireOneLine(const Outcome& outcome, const std::string& where)
+void requireUsable(const SkinRequest& skin, const char* where)
 {
-    for (const std::string& problem : messageLines(outcome))
-        require(!problem.empty() && problem.find_first_of("\r\n") == std::string::npos,
-                where + ": a problem message that is not one line");
+    requireOf(isFine(titleProblem(skin.title)), where, "a title that cannot name files got through");
+    for (int c : {skin.fore.red, skin.fore.green, skin.fore.blue, skin.back.red, skin.back.green, skin.back.blue})
+        requireOf(isChannel(c), where, "a channel outside 0 to 255 got through");
+}
+
+void requireOneLine(const Outcome& outcome, const char* where)
+{
+    for (const Problem& problem : outcome.problems) {
+        const std::string line = problemLine(problem);
+        requireOf(!problem.text.empty() && line.find('\n') == std::string::npos && line.find('\r') == std::string::npos,
+                  where, "a problem message that is not one line");
+    }
 }
 
 } // namespace

@@ -1,26 +1,31 @@
 // One whole run of the generator in a scratch folder, with templates of any
-// length (none at all, empty, short, cut inside a unit, longer than real)
-// and any header bytes, earlier outputs of any size lying about, and any
-// channels and title. After every run:
+// length (none at all, empty, short, cut inside a unit, longer than the
+// driver reads) and any header bytes, earlier outputs of any size lying
+// about, and any channels and title. After every run:
 //   - the three bitmaps, when written, have their fixed sizes, and their
 //     header regions hold the template's bytes with zeros for what it lacks;
 //   - "required-background.bmp" is always written; the titled outputs are
 //     written exactly when the title can name a file in the folder;
 //   - the templates and an unrelated file are unchanged;
 //   - nothing appears anywhere else: not in the folder's parent, not in a
-//     sibling folder, not in the process's working directory.
+//     sibling folder, which is the process's working directory too.
+// The harness itself makes as few system calls as it can (each file in one
+// open, one write or one status call and one read, each folder listed
+// once), so that most of a run's time is the driver's.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/skin_inputs.h"
 #include "driver/generate_skin.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,25 +38,43 @@ const size_t longestName = 255; // one name in a Linux folder
 const char unrelatedName[] = "other.bmp";
 const char unrelatedBytes[] = "not a skin file";
 
-// root/ holds the skin folder, a sibling folder and the working directory;
-// nothing but the skin folder may ever change.
+// root/ holds the skin folder and a sibling folder, the working directory;
+// nothing but the skin folder may ever change. The unrelated file is made
+// once and stays.
 struct Scratch {
-    fs::path root, skin, sibling, cwd;
+    std::string root, skin, sibling;
 };
 
+bool writeAll(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n <= 0)
+            break;
+        put += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && put == bytes.size();
+}
+
+// Made once and never destroyed: the handler that removes the folders at
+// exit runs after the destructors of statics made later.
 const Scratch& scratch()
 {
-    static const Scratch folders = [] {
+    static const Scratch& folders = *[] {
         const char* shm = "/dev/shm";
         std::error_code error;
         const fs::path base = fs::is_directory(shm, error) ? fs::path(shm) : fs::temp_directory_path();
         std::string pattern = (base / "skintools-fuzz-XXXXXX").string();
         require(mkdtemp(&pattern[0]) != nullptr, "cannot make a scratch folder");
-        Scratch s{pattern, fs::path(pattern) / "skin", fs::path(pattern) / "sibling", fs::path(pattern) / "cwd"};
-        fs::create_directory(s.skin);
-        fs::create_directory(s.sibling);
-        fs::create_directory(s.cwd);
-        fs::current_path(s.cwd);
+        Scratch* s = new Scratch{pattern, pattern + "/skin", pattern + "/sibling"};
+        require(::mkdir(s->skin.c_str(), 0755) == 0 && ::mkdir(s->sibling.c_str(), 0755) == 0,
+                "cannot make the scratch folders");
+        require(writeAll(s->skin + "/" + unrelatedName, unrelatedBytes), "cannot write the unrelated file");
+        require(::chdir(s->sibling.c_str()) == 0, "cannot enter the sibling folder");
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(scratch().root, ignored);
@@ -61,40 +84,67 @@ const Scratch& scratch()
     return folders;
 }
 
-// The whole file, in as few calls as can be: a run reads back up to eight.
-std::string readAll(const fs::path& path)
-{
+// A file's first `most` bytes (all of a shorter one) and its size, in one
+// open, one status call and one read: the checks look at the whole of a
+// small file, only the header of a bitmap.
+struct FileStart {
+    size_t size; // 0 for a missing file
     std::string bytes;
+};
+
+FileStart readStart(const std::string& path, size_t most = SIZE_MAX)
+{
+    FileStart file{0, std::string()};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat facts;
     if (fd < 0)
-        return bytes;
+        return file;
+    struct stat facts;
     if (::fstat(fd, &facts) == 0) {
-        bytes.resize(static_cast<size_t>(facts.st_size));
+        file.size = static_cast<size_t>(facts.st_size);
+        file.bytes.resize(std::min(file.size, most));
         size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
+        while (got < file.bytes.size()) {
+            const ssize_t n = ::read(fd, &file.bytes[got], file.bytes.size() - got);
             if (n <= 0)
                 break;
             got += static_cast<size_t>(n);
         }
-        bytes.resize(got);
+        file.bytes.resize(got);
     }
     ::close(fd);
-    return bytes;
+    return file;
 }
 
-void writeAll(const fs::path& path, const std::string& bytes)
+std::string readAll(const std::string& path)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    return readStart(path).bytes;
 }
 
-std::set<std::string> namesIn(const fs::path& folder)
+std::set<std::string> namesIn(const std::string& folder)
 {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
+    DIR* listing = ::opendir(folder.c_str());
+    require(listing != nullptr, "cannot list " + folder);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.insert(name);
+    }
+    ::closedir(listing);
     return names;
+}
+
+// Unlinks the run's files, the unrelated one aside: the folder held just
+// these when it was checked, so the next run finds it as the first did.
+void clearSkinFolder(const std::string& folder, const std::set<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        if (name != unrelatedName && ::unlink(path.c_str()) != 0) {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    }
 }
 
 } // namespace
@@ -102,17 +152,13 @@ std::set<std::string> namesIn(const fs::path& folder)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Scratch& s = scratch();
-    for (const auto& entry : fs::directory_iterator(s.skin)) {
-        if (::unlink(entry.path().c_str()) != 0) // each a file, as a run leaves it
-            fs::remove_all(entry.path());
-    }
 
     InputBytes in{data, size};
     const uint8_t flags = in.byte();
     const bool hasMessageBase = flags & 1, hasIcons = flags & 2, earlierOutputs = flags & 4,
                channelsAsText = flags & 8;
-    const size_t messageBaseLength = in.word() % longestTemplate;
-    const size_t iconsLength = in.word() % 45000u;
+    const size_t messageBaseLength = in.word() % longestMessageBase;
+    const size_t iconsLength = in.word() % longestTemplate;
     int channels[6];
     for (int& c : channels)
         c = channel(in, channelsAsText);
@@ -128,31 +174,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // fits a folder entry; each name on its own, as the system refuses each.
     const bool plain = isPlainFileNameComponent(title);
     auto writes = [&](const std::string& name) { return plain && name.size() <= longestName; };
+    auto inSkin = [&](const std::string& name) { return s.skin + "/" + name; };
 
-    std::set<std::string> before;
+    // What the folder holds before the run: the unrelated file and what is
+    // written here.
+    std::set<std::string> expected{unrelatedName};
+    auto put = [&](const std::string& name, const std::string& bytes) {
+        if (writeAll(inSkin(name), bytes))
+            expected.insert(name);
+    };
     if (hasMessageBase)
-        writeAll(s.skin / messageBaseName, messageBase);
+        put(messageBaseName, messageBase);
     if (hasIcons)
-        writeAll(s.skin / iconsTemplateName, icons);
-    writeAll(s.skin / unrelatedName, unrelatedBytes);
+        put(iconsTemplateName, icons);
     if (earlierOutputs) {
         const std::string stale = in.take(in.byte());
-        writeAll(s.skin / iconStripName, stale);
+        put(iconStripName, stale);
         for (const std::string& name : titled) {
             if (writes(name))
-                writeAll(s.skin / name, stale);
+                put(name, stale);
         }
     }
-    before = namesIn(s.skin);
 
-    generateSkinIn(s.skin.string(), channels[0], channels[1], channels[2], channels[3], channels[4],
-                   channels[5], title);
+    generateSkinIn(s.skin, channels[0], channels[1], channels[2], channels[3], channels[4], channels[5], title);
 
     // Only the skin folder changed, and only by the run's own outputs.
-    require(namesIn(s.root) == std::set<std::string>{"skin", "sibling", "cwd"}, "a file beside the skin folder");
-    require(fs::is_empty(s.sibling), "a file in the sibling folder");
-    require(fs::is_empty(s.cwd), "a file in the working directory");
-    std::set<std::string> expected = before;
+    require(namesIn(s.root) == std::set<std::string>{"skin", "sibling"}, "a file beside the skin folder");
+    require(namesIn(s.sibling).empty(), "a file in the sibling folder, the working directory");
     expected.insert(iconStripName);
     for (const std::string& name : titled) {
         if (writes(name))
@@ -160,32 +208,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     require(namesIn(s.skin) == expected, "the skin folder holds other files than the run's outputs");
 
-    require(readAll(s.skin / unrelatedName) == unrelatedBytes, "an unrelated file changed");
+    require(readAll(inSkin(unrelatedName)) == unrelatedBytes, "an unrelated file changed");
     if (hasMessageBase)
-        require(readAll(s.skin / messageBaseName) == messageBase, "message-base.bmp changed");
+        require(readAll(inSkin(messageBaseName)) == messageBase, "message-base.bmp changed");
     if (hasIcons)
-        require(readAll(s.skin / iconsTemplateName) == icons, "icons.bmp changed");
+        require(readAll(inSkin(iconsTemplateName)) == icons, "icons.bmp changed");
 
-    const std::string strip = readAll(s.skin / iconStripName);
-    require(strip.size() == static_cast<size_t>(iconStripSize), "required-background.bmp is " + std::to_string(strip.size()) + " bytes");
-    require(strip.compare(0, iconsHeaderCopy, headerRegion(icons, iconsHeaderCopy)) == 0,
-            "the strip's header is not the icons template's, zero-filled");
+    const FileStart strip = readStart(inSkin(iconStripName), iconsHeaderCopy);
+    require(strip.size == static_cast<size_t>(iconStripSize), "required-background.bmp is " + std::to_string(strip.size) + " bytes");
+    require(strip.bytes == headerRegion(icons, iconsHeaderCopy), "the strip's header is not the icons template's, zero-filled");
 
     if (writes(windowName)) {
-        const std::string window = readAll(s.skin / windowName);
-        require(window.size() == static_cast<size_t>(messageWindowSize), "the message window is " + std::to_string(window.size()) + " bytes");
-        require(window.compare(0, messageHeaderCopy, headerRegion(messageBase, messageHeaderCopy)) == 0,
+        const FileStart window = readStart(inSkin(windowName), messageHeaderCopy);
+        require(window.size == static_cast<size_t>(messageWindowSize), "the message window is " + std::to_string(window.size) + " bytes");
+        require(window.bytes == headerRegion(messageBase, messageHeaderCopy),
                 "the message window's header copy is not the template's, zero-filled");
     }
     if (writes(barName)) {
-        const std::string bar = readAll(s.skin / barName);
-        require(bar.size() == static_cast<size_t>(iconStripSize), "the icon bar is " + std::to_string(bar.size()) + " bytes");
-        require(bar.compare(0, iconsHeaderCopy, strip, 0, iconsHeaderCopy) == 0,
-                "the icon bar's header is not the strip's");
+        const FileStart bar = readStart(inSkin(barName), iconsHeaderCopy);
+        require(bar.size == static_cast<size_t>(iconStripSize), "the icon bar is " + std::to_string(bar.size) + " bytes");
+        require(bar.bytes == strip.bytes, "the icon bar's header is not the strip's");
     }
     if (writes(batchName))
-        require(readAll(s.skin / batchName) == batchText(title), "the batch file holds other text");
+        require(readAll(inSkin(batchName)) == batchText(title), "the batch file holds other text");
     if (writes(xmlName))
-        require(readAll(s.skin / xmlName) == xmlText(title), "the XML fragment holds other text");
+        require(readAll(inSkin(xmlName)) == xmlText(title), "the XML fragment holds other text");
+    clearSkinFolder(s.skin, expected);
     return 0;
 }

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     InputBytes in{data, size};
     const uint8_t flags = in.byte();
     const bool channelsAsText = flags & 1, smallChannels = flags & 2;
-    const size_t messageBaseLength = in.word() % 1400u;
-    const size_t iconsLength = in.word() % 45000u;
+    const size_t messageBaseLength = in.word() % longestMessageBase;
+    const size_t iconsLength = in.word() % longestTemplate;
     Rgb colors[2];
     for (Rgb& color : colors) {
         for (int* c : {&color.red, &color.green, &color.blue}) {

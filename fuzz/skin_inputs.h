@@ -3,13 +3,20 @@
 #pragma once
 
 #include "fuzz/fuzz_support.h"
+#include "driver/skin_files.h"
 #include "ui/read_channel.h"
 
 #include <cstddef>
 #include <string>
 
-// The longest template a target makes: twice the message window's template.
-constexpr std::size_t longestTemplate = 140000;
+// The longest templates a target makes, each more than twice what the
+// generators read of it: the message window keeps the message-base
+// template's first messageHeaderCopy bytes, the icon bar reads the icons
+// template as far as a strip goes (iconStripSize).
+constexpr std::size_t longestMessageBase = 1400;
+constexpr std::size_t longestTemplate = 45000;
+static_assert(longestMessageBase > 2 * messageHeaderCopy && longestTemplate > 2 * iconStripSize,
+              "the targets' templates reach past what the generators read");
 
 // A template of the given length (at most longestTemplate): its first bytes
 // from the input, the rest a fixed pattern, made once (a loop over each byte
