@@ -44,6 +44,15 @@ fresh_skin() {
     cp "$bench_samples/message-base.bmp" "$bench_samples/icons.bmp" "$1/"
 }
 
+# rmdir_empty FOLDER...: removes each of the folders that stands; fails
+# when one holds anything.
+rmdir_empty() {
+    local folder
+    for folder in "$@"; do
+        [ ! -d "$folder" ] || rmdir "$folder" || return 1
+    done
+}
+
 # time_us COMMAND...: runs it with its output discarded and prints how long
 # it took in microseconds; fails when the command fails.
 time_us() {
@@ -65,7 +74,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # and run_floor FOLDER in a fresh empty one (the caller defines both), by
 # turns, the first of each pair alternating. Their times go to WORK/cli.us
 # and WORK/floor.us; each pair's two folders must end up holding the same
-# files, the templates and the lock file apart.
+# files, the templates, the lock file and the empty lasting hidden folders
+# apart.
 run_pairs() {
     local work=$1 pairs=$2 i
     for i in $(seq "$pairs"); do
@@ -76,8 +86,9 @@ run_pairs() {
         else
             time_us run_floor "$work/floor" >>"$work/floor.us" && time_us run_cli "$work/cli" >>"$work/cli.us"
         fi || return 1
-        # The templates and the empty lock file of skincolor-cli.exe apart.
+        # The templates, the empty lock file and the work folders apart.
         rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp"
+        rmdir_empty "$work/cli/.skincolor-staging" "$work/floor/.floor"
         diff -r -x .skincolor-lock "$work/cli" "$work/floor" >/dev/null ||
             { echo "bench: the floor's files differ from the command line's" >&2; return 1; }
         rm -rf "$work/cli" "$work/floor"

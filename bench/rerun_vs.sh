@@ -34,6 +34,9 @@ for i in $(seq "$pairs"); do
         time_us "$other" --skin "$work/other" "${skin[@]}" >>"$work/other.us" &&
             time_us "$cli" --skin "$work/cli" "${skin[@]}" >>"$work/cli.us"
     fi
+    # An earlier build removed its work folder; this one leaves it, empty.
+    rmdir_empty "$work/cli/.skincolor-staging" "$work/other/.skincolor-staging" ||
+        { echo "rerun_vs: a work folder is not left empty" >&2; exit 1; }
     diff -r -x .skincolor-lock "$work/cli" "$work/other" >/dev/null ||
         { echo "rerun_vs: the two programs' folders differ" >&2; exit 1; }
     rm -rf "$work/cli" "$work/other"

@@ -19,11 +19,11 @@
  * names what follows; each file that stands in a place is set aside by a
  * rename ("old-I"), and then each staged file moves in. A commit mark (the
  * journal renamed) is made only when something was set aside, which is then
- * removed; without it removing the journal commits. The hidden folder is
- * made once for all the groups and removed at the end, as the command line
- * does with its own. Nothing is flushed to the disk (no fsync) and nothing is
- * linked twice: every step is a rename, a write or a removal of the floor's
- * own hidden names, or makes or removes its folder.
+ * removed; without it removing the journal commits. The hidden folder
+ * lasts from run to run, as the command line's own does: a run makes it when
+ * it is missing and leaves it empty. Nothing is flushed to the disk (no
+ * fsync) and nothing is linked twice: every step is a rename, a write or a
+ * removal of the floor's own hidden names, or makes its folder.
  *
  * For its test, FLOOR_FAULT=fail:N refuses step N (the Nth file-system call
  * that changes the folder, counted from 1) with an I/O error, as a full disk
@@ -84,13 +84,10 @@ static int removeFile(const char* path)
 {
     return DeleteFileA(path) ? 0 : -1;
 }
+/* 0 when the folder was made or already stands. */
 static int makeFolder(const char* path)
 {
-    return CreateDirectoryA(path, NULL) ? 0 : -1;
-}
-static int removeFolder(const char* path)
-{
-    return RemoveDirectoryA(path) ? 0 : -1;
+    return CreateDirectoryA(path, NULL) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : -1;
 }
 static int wasMissing(void)
 {
@@ -149,11 +146,7 @@ static int removeFile(const char* path)
 }
 static int makeFolder(const char* path)
 {
-    return mkdir(path, 0700);
-}
-static int removeFolder(const char* path)
-{
-    return rmdir(path);
+    return mkdir(path, 0700) == 0 || errno == EEXIST ? 0 : -1;
 }
 static int wasMissing(void)
 {
@@ -327,8 +320,6 @@ static void settle(void)
         }
         removeFile(journal); /* one cut short, if any */
     }
-    pathOf(path, stagingName);
-    removeFolder(path);
 }
 
 static int fail(const char* what, const char* name)
@@ -472,7 +463,6 @@ int main(int argc, char** argv)
         }
     }
     closeFile(in);
-    /* Published; an empty staging folder left behind, the next run removes. */
-    return step() != 0 || removeFolder(staging) != 0 ? fail("cannot be removed", staging) : 0;
+    return 0;
 }
 

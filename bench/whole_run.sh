@@ -41,7 +41,10 @@ run_case() {
         for side in "${order[@]:i % 3}" "${order[@]:0:i % 3}"; do
             "$timer" ${run[$side]} >>"$work/$side.us"
         done
+        # The templates, the lock file and the lasting hidden folders apart
+        # (which must be empty).
         rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp" "$work/cli/.skincolor-lock"
+        rmdir_empty "$work/cli/.skincolor-staging" "$work/floor/.floor"
         for side in floor plain; do
             diff -r "$work/cli" "$work/$side" >/dev/null ||
                 { echo "whole_run: $side's files differ from the command line's" >&2; return 1; }

@@ -10,8 +10,9 @@
 //   - nothing appears anywhere else: not in the folder's parent, not in a
 //     sibling folder, which is the process's working directory too.
 // The harness itself makes as few system calls as it can (each file in one
-// open, one write or one status call and one read, each folder listed
-// once), so that most of a run's time is the driver's.
+// open by its name in the folder, one write or one status call and one
+// read, each folder listed once), so that most of a run's time is the
+// driver's.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/skin_inputs.h"
 #include "driver/generate_skin.h"
@@ -43,11 +44,12 @@ const char unrelatedBytes[] = "not a skin file";
 // once and stays.
 struct Scratch {
     std::string root, skin, sibling;
+    int skinFolder; // kept open: the harness names its files from it, and the system walks no path
 };
 
-bool writeAll(const std::string& path, const std::string& bytes)
+bool writeAll(int folder, const std::string& name, const std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     size_t put = 0;
@@ -70,10 +72,12 @@ const Scratch& scratch()
         const fs::path base = fs::is_directory(shm, error) ? fs::path(shm) : fs::temp_directory_path();
         std::string pattern = (base / "skintools-fuzz-XXXXXX").string();
         require(mkdtemp(&pattern[0]) != nullptr, "cannot make a scratch folder");
-        Scratch* s = new Scratch{pattern, pattern + "/skin", pattern + "/sibling"};
+        Scratch* s = new Scratch{pattern, pattern + "/skin", pattern + "/sibling", -1};
         require(::mkdir(s->skin.c_str(), 0755) == 0 && ::mkdir(s->sibling.c_str(), 0755) == 0,
                 "cannot make the scratch folders");
-        require(writeAll(s->skin + "/" + unrelatedName, unrelatedBytes), "cannot write the unrelated file");
+        s->skinFolder = ::open(s->skin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        require(s->skinFolder >= 0, "cannot open the skin folder");
+        require(writeAll(s->skinFolder, unrelatedName, unrelatedBytes), "cannot write the unrelated file");
         require(::chdir(s->sibling.c_str()) == 0, "cannot enter the sibling folder");
         std::atexit([] {
             std::error_code ignored;
@@ -92,10 +96,10 @@ struct FileStart {
     std::string bytes;
 };
 
-FileStart readStart(const std::string& path, size_t most = SIZE_MAX)
+FileStart readStart(int folder, const std::string& name, size_t most = SIZE_MAX)
 {
     FileStart file{0, std::string()};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return file;
     struct stat facts;
@@ -115,9 +119,9 @@ FileStart readStart(const std::string& path, size_t most = SIZE_MAX)
     return file;
 }
 
-std::string readAll(const std::string& path)
+std::string readAll(int folder, const std::string& name)
 {
-    return readStart(path).bytes;
+    return readStart(folder, name).bytes;
 }
 
 std::set<std::string> namesIn(const std::string& folder)
@@ -136,13 +140,12 @@ std::set<std::string> namesIn(const std::string& folder)
 
 // Unlinks the run's files, the unrelated one aside: the folder held just
 // these when it was checked, so the next run finds it as the first did.
-void clearSkinFolder(const std::string& folder, const std::set<std::string>& names)
+void clearSkinFolder(const Scratch& s, const std::set<std::string>& names)
 {
     for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
-        if (name != unrelatedName && ::unlink(path.c_str()) != 0) {
+        if (name != unrelatedName && ::unlinkat(s.skinFolder, name.c_str(), 0) != 0) {
             std::error_code ignored;
-            fs::remove_all(path, ignored);
+            fs::remove_all(s.skin + "/" + name, ignored);
         }
     }
 }
@@ -174,13 +177,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // fits a folder entry; each name on its own, as the system refuses each.
     const bool plain = isPlainFileNameComponent(title);
     auto writes = [&](const std::string& name) { return plain && name.size() <= longestName; };
-    auto inSkin = [&](const std::string& name) { return s.skin + "/" + name; };
 
     // What the folder holds before the run: the unrelated file and what is
     // written here.
     std::set<std::string> expected{unrelatedName};
     auto put = [&](const std::string& name, const std::string& bytes) {
-        if (writeAll(inSkin(name), bytes))
+        if (writeAll(s.skinFolder, name, bytes))
             expected.insert(name);
     };
     if (hasMessageBase)
@@ -208,31 +210,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     require(namesIn(s.skin) == expected, "the skin folder holds other files than the run's outputs");
 
-    require(readAll(inSkin(unrelatedName)) == unrelatedBytes, "an unrelated file changed");
+    require(readAll(s.skinFolder, unrelatedName) == unrelatedBytes, "an unrelated file changed");
     if (hasMessageBase)
-        require(readAll(inSkin(messageBaseName)) == messageBase, "message-base.bmp changed");
+        require(readAll(s.skinFolder, messageBaseName) == messageBase, "message-base.bmp changed");
     if (hasIcons)
-        require(readAll(inSkin(iconsTemplateName)) == icons, "icons.bmp changed");
+        require(readAll(s.skinFolder, iconsTemplateName) == icons, "icons.bmp changed");
 
-    const FileStart strip = readStart(inSkin(iconStripName), iconsHeaderCopy);
+    const FileStart strip = readStart(s.skinFolder, iconStripName, iconsHeaderCopy);
     require(strip.size == static_cast<size_t>(iconStripSize), "required-background.bmp is " + std::to_string(strip.size) + " bytes");
     require(strip.bytes == headerRegion(icons, iconsHeaderCopy), "the strip's header is not the icons template's, zero-filled");
 
     if (writes(windowName)) {
-        const FileStart window = readStart(inSkin(windowName), messageHeaderCopy);
+        const FileStart window = readStart(s.skinFolder, windowName, messageHeaderCopy);
         require(window.size == static_cast<size_t>(messageWindowSize), "the message window is " + std::to_string(window.size) + " bytes");
         require(window.bytes == headerRegion(messageBase, messageHeaderCopy),
                 "the message window's header copy is not the template's, zero-filled");
     }
     if (writes(barName)) {
-        const FileStart bar = readStart(inSkin(barName), iconsHeaderCopy);
+        const FileStart bar = readStart(s.skinFolder, barName, iconsHeaderCopy);
         require(bar.size == static_cast<size_t>(iconStripSize), "the icon bar is " + std::to_string(bar.size) + " bytes");
         require(bar.bytes == strip.bytes, "the icon bar's header is not the strip's");
     }
     if (writes(batchName))
-        require(readAll(inSkin(batchName)) == batchText(title), "the batch file holds other text");
+        require(readAll(s.skinFolder, batchName) == batchText(title), "the batch file holds other text");
     if (writes(xmlName))
-        require(readAll(inSkin(xmlName)) == xmlText(title), "the XML fragment holds other text");
-    clearSkinFolder(s.skin, expected);
+        require(readAll(s.skinFolder, xmlName) == xmlText(title), "the XML fragment holds other text");
+    clearSkinFolder(s, expected);
     return 0;
 }

@@ -9,13 +9,26 @@
 
 namespace {
 
+// Whether an argument may name standard input: "-", alone or as an
+// option's value ("--batch=-"). One that does not is never read.
+bool mayReadStandardInput(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-" || (argument.size() > 2 && argument.compare(argument.size() - 2, 2, "=-") == 0))
+            return true;
+    }
+    return false;
+}
+
 int run(int argc, char** argv, TextOutput& out, TextOutput& err)
 {
     // A closed standard input, or a folder, would read as an empty one: it
     // is a source that cannot be read, so that --batch - says so instead of
-    // "names no skin".
+    // "names no skin". Only a run that may read it looks.
     UnreadableSource unreadable;
-    ByteSource& in = standardInputReadable() ? standardInput() : unreadable;
+    ByteSource& in =
+        !mayReadStandardInput(argc, argv) || standardInputReadable() ? standardInput() : unreadable;
     return runCommandLine(commandLineArguments(argc, argv), in, out, err);
 }
 

@@ -10,23 +10,20 @@
 
 namespace {
 
-struct Template {
-    std::string path;
-    FileIdentity identity;
-    bool known;
-};
-
 // The template that `place` is another name of, or none. Only a file of a
-// template's size can be one; only such a file is opened to tell.
-const Template* templateAt(FileSystem& fs, const std::string& place, const EntryFacts& facts, const Template (&templates)[2])
+// template's size can be one; a file whose status call said which it is
+// is told at once, anything else (a link, or a file on Windows) by a look
+// at what it reaches.
+const TemplateFile* templateAt(FileSystem& fs, const std::string& place, const EntryFacts& facts,
+                               const TemplateFiles& templates)
 {
     const bool sized = facts.size == templates[0].identity.size || facts.size == templates[1].identity.size;
     if (facts.kind == EntryKind::missing || (facts.kind == EntryKind::file && !sized))
         return nullptr;
-    FileIdentity identity;
-    if (!fs.fileIdentity(place, identity))
+    FileIdentity identity = facts.identity;
+    if ((facts.kind != EntryKind::file || !facts.identified) && !fs.fileIdentity(place, identity))
         return nullptr;
-    for (const Template& t : templates) {
+    for (const TemplateFile& t : templates) {
         if (t.known && sameFile(t.identity, identity))
             return &t;
     }
@@ -74,29 +71,6 @@ Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
     return checkPathLength(fs, file.path);
 }
 
-namespace {
-
-// The two templates, each looked at once; bad input when they are one file.
-Outcome lookAtTemplates(FileSystem& fs, const std::string& skinFolder, Template (&templates)[2], bool& reachable)
-{
-    reachable = false; // by a name other than its own
-    int index = 0;
-    for (const char* name : {messageBaseName, iconsTemplateName}) {
-        Template& t = templates[index++];
-        t.path = pathInFolder(skinFolder, name);
-        t.known = fs.fileIdentity(t.path, t.identity);
-        reachable = reachable || (t.known && (t.identity.links > 1 || fs.mayHaveOtherNames(t.path)));
-    }
-    if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
-        return failure(Fault::badInput, std::string(),
-                       quoted(templates[0].path) + " and " + quoted(templates[1].path) +
-                           " are one file; each template must be a file of its own");
-    }
-    return fine();
-}
-
-} // namespace
-
 std::string longestTitle(const std::vector<SkinPlan>& plans)
 {
     std::string longest;
@@ -106,18 +80,20 @@ std::string longestTitle(const std::vector<SkinPlan>& plans)
     return longest;
 }
 
-Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder)
+Outcome checkTemplatesApart(const TemplateFiles& templates)
 {
-    Template templates[2];
-    bool reachable = false;
-    return lookAtTemplates(fs, skinFolder, templates, reachable);
+    if (templates[0].known && templates[1].known && sameFile(templates[0].identity, templates[1].identity)) {
+        return failure(Fault::badInput, std::string(),
+                       quoted(templates[0].path) + " and " + quoted(templates[1].path) +
+                           " are one file; each template must be a file of its own");
+    }
+    return fine();
 }
 
-Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans)
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const TemplateFiles& templates,
+                       std::vector<SkinPlan>& plans)
 {
-    Template templates[2];
-    bool reachable = false;
-    const Outcome apart = lookAtTemplates(fs, skinFolder, templates, reachable);
+    const Outcome apart = checkTemplatesApart(templates);
     if (!isFine(apart))
         return apart;
 
@@ -134,7 +110,7 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vecto
                              pathInFolder(skinFolder, place), EntryFacts{}, false, EntryFacts{}, std::string()};
             file.standing = fs.entryFacts(file.path, false);
             file.like = file.standing;
-            const Template* overwritten = reachable ? templateAt(fs, file.path, file.standing, templates) : nullptr;
+            const TemplateFile* overwritten = templateAt(fs, file.path, file.standing, templates);
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),
                                quoted(overwritten->path) + " is also the output " + quoted(file.path) +

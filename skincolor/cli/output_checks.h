@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/skin_plan.h"
+#include "cli/templates.h"
 #include "driver/skin_request.h"
 #include "platform/file_system.h"
 #include "utils/result.h"
@@ -26,15 +27,17 @@ Outcome checkPlace(FileSystem& fs, const PlannedFile& file);
 // The longest of the skins' titles, whose files have the longest paths.
 std::string longestTitle(const std::vector<SkinPlan>& plans);
 
-// Bad input when the two templates of the skin folder are one file.
-Outcome checkTemplatesApart(FileSystem& fs, const std::string& skinFolder);
+// Bad input when the two templates, as they were read, are one file.
+Outcome checkTemplatesApart(const TemplateFiles& templates);
 
 // Plans every skin (`plans` holds one plan a skin, in order) into the skin
 // folder: each output of the skin, in the order they are published, at its
-// place there (one status call each). Fine when all may be written;
+// place there (one status call each; `templates` as they were read). Fine
+// when all may be written;
 // otherwise the first problem: bad input when the two templates are one
 // file, when a template is also an output of these skins (a link or a
 // second name of it); a failed output when a folder or a device stands in
 // an output's place, an earlier output is read-only, or a place or a file
 // of the work folder has a path too long for the system.
-Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, std::vector<SkinPlan>& plans);
+Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const TemplateFiles& templates,
+                       std::vector<SkinPlan>& plans);

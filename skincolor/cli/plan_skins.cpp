@@ -3,17 +3,17 @@
 #include "cli/install.h"
 #include "cli/output_checks.h"
 
-Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins,
-                  std::vector<SkinPlan>& plans)
+Outcome planSkins(FileSystem& fs, const RunFolders& folders, const TemplateFiles& templates,
+                  const std::vector<SkinRequest>& skins, std::vector<SkinPlan>& plans)
 {
     plans.clear();
     for (const SkinRequest& skin : skins)
         plans.push_back(SkinPlan{skin, {}, {}, false, std::string(), std::string(), {}});
     Outcome outcome = fine();
     if (folders.install.empty()) {
-        outcome = planSkinFolder(fs, folders.skin, plans);
+        outcome = planSkinFolder(fs, folders.skin, templates, plans);
     } else {
-        outcome = checkTemplatesApart(fs, folders.skin);
+        outcome = checkTemplatesApart(templates);
         if (isFine(outcome))
             outcome = planInstall(fs, folders, plans);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/skin_plan.h"
+#include "cli/templates.h"
 #include "driver/skin_request.h"
 #include "platform/file_system.h"
 #include "utils/result.h"
@@ -12,6 +13,7 @@
 
 // Looks at every place of every skin in the folder the run writes, and
 // plans each skin: fine when all may be written; otherwise the first
-// problem, as planSkinFolder and planInstall name them.
-Outcome planSkins(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins,
-                  std::vector<SkinPlan>& plans);
+// problem, as planSkinFolder and planInstall name them. `templates` are the
+// skin folder's, as they were read.
+Outcome planSkins(FileSystem& fs, const RunFolders& folders, const TemplateFiles& templates,
+                  const std::vector<SkinRequest>& skins, std::vector<SkinPlan>& plans);

@@ -164,10 +164,11 @@ RunFolders runFolders(const CliArguments& arguments)
 Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
                      SkinTemplates& templates, std::vector<SkinPlan>& plans)
 {
-    const Outcome loaded = loadTemplates(fs, arguments.skinFolder, templates);
+    TemplateFiles files;
+    const Outcome loaded = loadTemplates(fs, arguments.skinFolder, templates, files);
     if (!isFine(loaded))
         return loaded;
-    return planSkins(fs, runFolders(arguments), skins, plans);
+    return planSkins(fs, runFolders(arguments), files, skins, plans);
 }
 
 // Every skin in turn, each moved into its folder whole; the first that
@@ -183,7 +184,9 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
         return reported(opened, err);
     SkinTemplates templates;
     std::vector<SkinPlan> plans;
-    const Outcome checked = checkAndPlan(fs, arguments, skins, templates, plans);
+    Outcome checked = checkAndPlan(fs, arguments, skins, templates, plans);
+    if (isFine(checked))
+        checked = makeWorkFolder(fs, work);
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < plans.size(); ++i) {

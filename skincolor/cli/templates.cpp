@@ -18,12 +18,13 @@ std::string notFoundIn(FileSystem& fs, const std::string& skinFolder)
 }
 
 // Reads what the painters use of a template, and one byte more to tell a
-// file that is too long, with the file's size. Empty, or why it cannot be
-// read.
-std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const std::string& path,
-                         const TemplateRule& rule, std::string& bytes, std::uintmax_t& size)
+// file that is too long, and which file it is (its size too), all from one
+// open. Empty, or why it cannot be read.
+std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const TemplateRule& rule, std::string& bytes,
+                         TemplateFile& file)
 {
-    const FileError read = fs.readStart(path, static_cast<size_t>(rule.used) + 1, bytes, size);
+    const std::string& path = file.path;
+    const FileError read = fs.readIdentified(path, static_cast<size_t>(rule.used) + 1, bytes, file.identity);
     if (read == FileError::notFound)
         return notFoundIn(fs, skinFolder);
     if (read == FileError::notAFile)
@@ -34,6 +35,7 @@ std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const st
             return "is not a file";
         return "cannot be read (" + fileErrorText(read) + ")";
     }
+    file.known = true;
     if (bytes.size() > static_cast<size_t>(rule.used))
         bytes.resize(static_cast<size_t>(rule.used));
     return std::string();
@@ -42,21 +44,20 @@ std::string readTemplate(FileSystem& fs, const std::string& skinFolder, const st
 // Reads and checks one template of the skin folder: bad input for an
 // unusable one.
 Outcome readCheckedTemplate(FileSystem& fs, const std::string& skinFolder, const TemplateRule& rule,
-                            std::string& bytes)
+                            std::string& bytes, TemplateFile& file)
 {
-    const std::string source = pathInFolder(skinFolder, rule.name);
-    std::uintmax_t size = 0;
-    std::string problem = readTemplate(fs, skinFolder, source, rule, bytes, size);
+    file.path = pathInFolder(skinFolder, rule.name);
+    std::string problem = readTemplate(fs, skinFolder, rule, bytes, file);
     if (problem.empty())
-        problem = rule.check(bytes, size).text;
-    return problem.empty() ? fine() : failure(Fault::badInput, quoted(source), problem);
+        problem = rule.check(bytes, file.identity.size).text;
+    return problem.empty() ? fine() : failure(Fault::badInput, quoted(file.path), problem);
 }
 
 } // namespace
 
-Outcome loadTemplates(FileSystem& fs, const std::string& skinFolder, SkinTemplates& templates)
+Outcome loadTemplates(FileSystem& fs, const std::string& skinFolder, SkinTemplates& templates, TemplateFiles& files)
 {
-    Outcome outcome = readCheckedTemplate(fs, skinFolder, messageBaseRule, templates.messageHead);
-    addOutcome(outcome, readCheckedTemplate(fs, skinFolder, iconsRule, templates.icons));
+    Outcome outcome = readCheckedTemplate(fs, skinFolder, messageBaseRule, templates.messageHead, files[0]);
+    addOutcome(outcome, readCheckedTemplate(fs, skinFolder, iconsRule, templates.icons, files[1]));
     return outcome;
 }

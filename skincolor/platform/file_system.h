@@ -37,6 +37,15 @@ std::string fileErrorText(FileError error);
 
 enum class EntryKind { missing, file, folder, link, other };
 
+// Which file a path reaches, following links: device and index are equal
+// for two names of one file. `links` counts the file's names (hard links).
+struct FileIdentity {
+    std::uint64_t device;
+    std::uint64_t index;
+    std::uint64_t links;
+    std::uintmax_t size;
+};
+
 struct EntryFacts {
     EntryKind kind;
     bool readOnly;       // a file with every write permission off (the read-only attribute)
@@ -47,15 +56,10 @@ struct EntryFacts {
     bool hasMode = false;
     unsigned mode = 0;
     std::uint32_t owner = 0, group = 0;
-};
-
-// Which file a path reaches, following links: device and index are equal
-// for two names of one file. `links` counts the file's names (hard links).
-struct FileIdentity {
-    std::uint64_t device;
-    std::uint64_t index;
-    std::uint64_t links;
-    std::uintmax_t size;
+    // Which file (or link) the entry is, where the status call tells (not
+    // on Windows).
+    bool identified = false;
+    FileIdentity identity = {};
 };
 
 // Whether two identities are of one file (or folder).
@@ -73,10 +77,6 @@ struct FileSystem {
     // Which file a path reaches, following links. False when it cannot be
     // told (no such file, or no access).
     virtual bool fileIdentity(const std::string& path, FileIdentity& identity) = 0;
-    // False only when no other name can reach the file at `path`: it is no
-    // link and has one name. (Windows, and Wine, which shows the links of
-    // the file system beneath as plain files, cannot rule it out cheaply.)
-    virtual bool mayHaveOtherNames(const std::string& path) = 0;
     // Replaces the entry `to` with `from` in one step (a file or a link at
     // `to` is replaced, never written through).
     virtual FileError replaceEntry(const std::string& from, const std::string& to) = 0;
@@ -102,7 +102,8 @@ struct FileSystem {
     virtual std::string currentFolder() = 0;
     // Whether the folder's entries can be listed.
     virtual bool folderIsReadable(const std::string& path) = 0;
-    // The names of the folder's entries, but "." and "..".
+    // The names of the folder's entries, but "." and ".."; never through a
+    // link: a link, a junction or a file at `path` gives notAFile.
     virtual FileError listFolder(const std::string& path, std::vector<std::string>& names) = 0;
     // Whether a new entry can be made in the folder: none when it can, the
     // reason when it cannot; `known` is false when the system cannot tell
@@ -117,6 +118,10 @@ struct FileSystem {
     // is never waited on.
     virtual FileError readStart(const std::string& path, std::size_t most, std::string& bytes,
                                 std::uintmax_t& size) = 0;
+    // The same, and which file was read (the one a link at `path` leads
+    // to), from the same open: its identity, its whole size.
+    virtual FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes,
+                                     FileIdentity& file) = 0;
     // Creates the file, or empties it, and writes `bytes`: done only when
     // every byte was written and the file closed.
     virtual FileError writeFile(const std::string& path, const std::string& bytes) = 0;

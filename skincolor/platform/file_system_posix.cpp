@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -53,6 +55,12 @@ FileError lastError(int result)
     return result == 0 ? FileError::none : errorOf(errno);
 }
 
+FileIdentity identityOf(const struct stat& facts)
+{
+    return FileIdentity{static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
+                        static_cast<std::uint64_t>(facts.st_nlink), static_cast<std::uintmax_t>(facts.st_size)};
+}
+
 // An open file, read through its descriptor and closed with the source.
 struct FileSource : ByteSource {
     explicit FileSource(int descriptor) : fd(descriptor) {}
@@ -91,6 +99,8 @@ EntryFacts entryFacts(const std::string& path, bool followLink)
     found.mode = static_cast<unsigned>(facts.st_mode & 07777);
     found.owner = static_cast<std::uint32_t>(facts.st_uid);
     found.group = static_cast<std::uint32_t>(facts.st_gid);
+    found.identified = true;
+    found.identity = identityOf(facts);
     return found;
 }
 
@@ -99,17 +109,8 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
     struct stat facts;
     if (::stat(path.c_str(), &facts) != 0)
         return false;
-    identity = FileIdentity{static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
-                            static_cast<std::uint64_t>(facts.st_nlink), static_cast<std::uintmax_t>(facts.st_size)};
+    identity = identityOf(facts);
     return true;
-}
-
-bool mayHaveOtherNames(const std::string& path)
-{
-    struct stat facts;
-    if (::lstat(path.c_str(), &facts) != 0)
-        return false;
-    return S_ISLNK(facts.st_mode) || facts.st_nlink > 1;
 }
 
 FileError replaceEntry(const std::string& from, const std::string& to)
@@ -193,12 +194,46 @@ bool folderIsReadable(const std::string& path)
     return ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// Opened without following a link, and read straight from the system
+// where it lets (no status call, no buffer of its own): the work folder
+// is listed on every run.
 FileError listFolder(const std::string& path, std::vector<std::string>& names)
 {
     names.clear();
-    DIR* folder = ::opendir(path.c_str());
-    if (folder == nullptr)
-        return errorOf(errno);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOTDIR ? FileError::notAFile : errorOf(errno);
+#ifdef __GLIBC__
+    // Records of the system's dirent64 layout: the length of each, then
+    // its name, ended by a zero byte within it.
+    char buffer[8192];
+    ssize_t got = 0;
+    int code = 0;
+    while (code == 0 && (got = ::getdents64(fd, buffer, sizeof buffer)) > 0) {
+        for (size_t at = 0; at < static_cast<size_t>(got);) {
+            unsigned short length = 0;
+            std::memcpy(&length, buffer + at + offsetof(dirent64, d_reclen), sizeof length);
+            if (length <= offsetof(dirent64, d_name) || at + length > static_cast<size_t>(got)) {
+                code = EIO;
+                break;
+            }
+            const char* name = buffer + at + offsetof(dirent64, d_name);
+            const std::string entry(name, strnlen(name, length - offsetof(dirent64, d_name)));
+            if (entry != "." && entry != "..")
+                names.push_back(entry);
+            at += length;
+        }
+    }
+    if (code == 0 && got < 0)
+        code = errno;
+    ::close(fd);
+#else
+    DIR* folder = ::fdopendir(fd);
+    if (folder == nullptr) {
+        const int code = errno;
+        ::close(fd);
+        return errorOf(code);
+    }
     errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
@@ -208,6 +243,7 @@ FileError listFolder(const std::string& path, std::vector<std::string>& names)
     }
     const int code = errno;
     ::closedir(folder);
+#endif
     return errorOf(code);
 }
 
@@ -322,8 +358,16 @@ void unlockFolder(std::intptr_t handle)
 
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)
 {
+    FileIdentity file = {};
+    const FileError read = readIdentified(path, most, bytes, file);
+    size = file.size;
+    return read;
+}
+
+FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes, FileIdentity& file)
+{
     bytes.clear();
-    size = 0;
+    file = FileIdentity{};
     // Without waiting for a writer, should a pipe stand at the name.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -338,7 +382,8 @@ FileError readStart(const std::string& path, std::size_t most, std::string& byte
         ::close(fd);
         return FileError::notAFile;
     }
-    size = static_cast<std::uintmax_t>(facts.st_size);
+    file = identityOf(facts);
+    const std::uintmax_t size = file.size;
     bytes.resize(most);
     // What the size says is there: one read, no second one to find the end
     // (a size of 0 may be a file that does not know its size).

@@ -49,6 +49,19 @@ FileError lastError(BOOL done)
     return done ? FileError::none : errorOf(GetLastError());
 }
 
+// Which file an open handle is.
+bool identityOf(HANDLE file, FileIdentity& identity)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info))
+        return false;
+    identity = FileIdentity{info.dwVolumeSerialNumber,
+                            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                            info.nNumberOfLinks,
+                            (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow};
+    return true;
+}
+
 // An open file, read through its handle and closed with the source.
 struct FileSource : ByteSource {
     explicit FileSource(HANDLE handle) : file(handle) {}
@@ -90,21 +103,9 @@ bool fileIdentity(const std::string& path, FileIdentity& identity)
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    BY_HANDLE_FILE_INFORMATION info;
-    const BOOL known = GetFileInformationByHandle(file, &info);
+    const bool known = identityOf(file, identity);
     CloseHandle(file);
-    if (!known)
-        return false;
-    identity = FileIdentity{info.dwVolumeSerialNumber,
-                            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                            info.nNumberOfLinks,
-                            (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow};
-    return true;
-}
-
-bool mayHaveOtherNames(const std::string&)
-{
-    return true;
+    return known;
 }
 
 FileError replaceEntry(const std::string& from, const std::string& to)
@@ -177,9 +178,16 @@ FileError keepMode(const EntryFacts&, const std::string&)
     return FileError::none;
 }
 
+// A junction or a link at `path` is not listed: a search would go
+// through it.
 FileError listFolder(const std::string& path, std::vector<std::string>& names)
 {
     names.clear();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return errorOf(GetLastError());
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return FileError::notAFile;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -244,19 +252,26 @@ void unlockFolder(std::intptr_t handle)
 
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size)
 {
+    FileIdentity identity = {};
+    const FileError read = readIdentified(path, most, bytes, identity);
+    size = identity.size;
+    return read;
+}
+
+FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes, FileIdentity& identity)
+{
     bytes.clear();
-    size = 0;
+    identity = FileIdentity{};
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return errorOf(GetLastError());
-    LARGE_INTEGER length;
-    if (!GetFileSizeEx(file, &length)) {
+    if (!identityOf(file, identity)) {
         const DWORD code = GetLastError();
         CloseHandle(file);
         return errorOf(code);
     }
-    size = static_cast<std::uintmax_t>(length.QuadPart);
+    const std::uintmax_t size = identity.size;
     bytes.resize(most);
     // What the size says is there: one read, no second one to find the end.
     const std::size_t whole = size > 0 && size < most ? static_cast<std::size_t>(size) : most;

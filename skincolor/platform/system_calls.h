@@ -15,11 +15,6 @@ EntryFacts entryFacts(const std::string& path, bool followLink);
 // False when it cannot be told (no such file, or no access).
 bool fileIdentity(const std::string& path, FileIdentity& identity);
 
-// False only when no other name can reach the file at `path`: it is no
-// link and has one name. (Windows, and Wine, which shows the links of the
-// file system beneath as plain files, cannot rule it out cheaply.)
-bool mayHaveOtherNames(const std::string& path);
-
 // Replaces the entry `to` with `from` in one step (a file or a link at `to`
 // is replaced, never written through).
 FileError replaceEntry(const std::string& from, const std::string& to);
@@ -48,7 +43,8 @@ std::string currentFolder();
 // Whether the folder's entries can be listed.
 bool folderIsReadable(const std::string& path);
 
-// The names of the folder's entries, but "." and "..".
+// The names of the folder's entries, but "." and ".."; notAFile for a
+// link, a junction or a file at `path`.
 FileError listFolder(const std::string& path, std::vector<std::string>& names);
 
 // Whether a new entry can be made in the folder; `known` is false when it
@@ -58,6 +54,7 @@ FileError takesNewEntries(const std::string& folder, bool& known);
 FileError lockFolder(const std::string& folder, bool wait, std::intptr_t& handle);
 void unlockFolder(std::intptr_t handle);
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);
+FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes, FileIdentity& file);
 std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error);
 FileError writeFile(const std::string& path, const std::string& bytes);
 

@@ -13,7 +13,6 @@ struct SystemFileSystem : FileSystem {
     {
         return systemCalls::fileIdentity(path, identity);
     }
-    bool mayHaveOtherNames(const std::string& path) override { return systemCalls::mayHaveOtherNames(path); }
     FileError replaceEntry(const std::string& from, const std::string& to) override
     {
         return systemCalls::replaceEntry(from, to);
@@ -45,6 +44,11 @@ struct SystemFileSystem : FileSystem {
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return systemCalls::readStart(path, most, bytes, size);
+    }
+    FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes,
+                             FileIdentity& file) override
+    {
+        return systemCalls::readIdentified(path, most, bytes, file);
     }
     FileError writeFile(const std::string& path, const std::string& bytes) override
     {

@@ -3,10 +3,10 @@
 #include "checks/title_check.h"
 #include "driver/skin_files.h"
 #include "platform/disk_names.h"
+#include "platform/random_bits.h"
 
 #include <chrono>
 #include <cstring>
-#include <random>
 #include <set>
 
 namespace {
@@ -184,11 +184,9 @@ bool placePath(char kind, const std::string& title, std::string& relative)
 
 std::string newJournalId()
 {
-    std::uint64_t value = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::random_device device;
-    for (int i = 0; i < 2; ++i)
-        value = mixed(value, (static_cast<std::uint64_t>(device()) << 32) ^ device());
-    return hex(value, idDigits);
+    const std::uint64_t value =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return hex(mixed(value, systemRandomBits()), idDigits);
 }
 
 // Four lanes of 64-bit words side by side, so that the multiplications

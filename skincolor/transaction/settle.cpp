@@ -239,12 +239,8 @@ Outcome undoJournal(FileSystem& fs, const Side& side, const Journal& journal)
     return fine();
 }
 
-Outcome settleWorkFolder(FileSystem& fs, const Side& side)
+Outcome settleWorkFolder(FileSystem& fs, const Side& side, const std::vector<std::string>& names)
 {
-    std::vector<std::string> names;
-    const FileError listed = fs.listFolder(side.work, names);
-    if (listed != FileError::none)
-        return failed(side.work, "the work folder an interrupted run left cannot be read", listed);
     std::vector<std::string> journals, ours;
     bool foreign = false;
     for (const std::string& name : names) {

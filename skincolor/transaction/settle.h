@@ -21,6 +21,7 @@
 #include "transaction/journal.h"
 
 #include <string>
+#include <vector>
 
 // What a settling acts on: the folder as given and its work folder.
 struct Side {
@@ -31,9 +32,10 @@ struct Side {
 // The place's path in the folder.
 std::string placeIn(const Side& side, const JournalMove& move);
 
-// Settles the work folder's content, leaving it empty; a failed output,
-// naming the journal or the entry, when it refuses or cannot.
-Outcome settleWorkFolder(FileSystem& fs, const Side& side);
+// Settles the work folder's content, the entries `names` as it was just
+// listed, leaving it empty; a failed output, naming the journal or the
+// entry, when it refuses or cannot.
+Outcome settleWorkFolder(FileSystem& fs, const Side& side, const std::vector<std::string>& names);
 
 // Undoes the publishing `journal` describes in `side` (the run's own
 // undo, after a step failed, and the next run's after a kill): every place

@@ -8,7 +8,7 @@
 #include "transaction/journal.h"
 #include "transaction/settle.h"
 
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,35 +86,6 @@ std::string workFolderOf(const std::string& folder)
     return pathInFolder(folder, workFolderName);
 }
 
-WorkFolder::WorkFolder(WorkFolder&& other) noexcept
-    : system(other.system), folder(std::move(other.folder)), path(std::move(other.path)), lock(std::move(other.lock)),
-      found(other.found), made(std::exchange(other.made, false))
-{
-}
-
-WorkFolder& WorkFolder::operator=(WorkFolder&& other) noexcept
-{
-    if (this != &other) {
-        if (made)
-            system->removeEmptyFolder(path);
-        system = other.system;
-        folder = std::move(other.folder);
-        path = std::move(other.path);
-        lock = std::move(other.lock);
-        found = other.found;
-        made = std::exchange(other.made, false);
-    }
-    return *this;
-}
-
-// The folder goes first, while the lock (released after this) still keeps
-// other runs out; what a failed cleanup left keeps it, for the next run.
-WorkFolder::~WorkFolder()
-{
-    if (made)
-        system->removeEmptyFolder(path);
-}
-
 Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& work, TextOutput& err)
 {
     work.system = &fs;
@@ -141,30 +112,35 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     }
     if (locked != FileError::none)
         return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
-    const EntryFacts facts = fs.entryFacts(work.path, false);
-    if (facts.kind == EntryKind::missing && facts.error != FileError::notFound)
-        return refused(work.path, "the work folder cannot be looked at (" + fileErrorText(facts.error) + ")");
-    const char* taken = takenBy(facts.kind, EntryKind::folder);
-    work.found = facts.kind == EntryKind::folder;
-    return taken == nullptr ? fine() : takenName(work.path, taken, "work folder");
+    return fine();
 }
 
 Outcome prepareWorkFolder(FileSystem& fs, WorkFolder& work)
 {
-    if (work.found) {
-        const Outcome settled = settleWorkFolder(fs, Side{work.folder, work.path});
-        if (!isFine(settled))
-            return settled;
-        const FileError removed = fs.removeEmptyFolder(work.path);
-        if (removed != FileError::none)
-            return refused(work.path, "the work folder an interrupted run left cannot be removed (" +
-                                          fileErrorText(removed) + ")");
+    std::vector<std::string> names;
+    const FileError listed = fs.listFolder(work.path, names);
+    if (listed == FileError::notFound)
+        return fine();
+    if (listed == FileError::notAFile) {
+        const EntryFacts facts = fs.entryFacts(work.path, false);
+        const char* taken = takenBy(facts.kind, EntryKind::folder);
+        if (taken != nullptr)
+            return takenName(work.path, taken, "work folder");
     }
+    if (listed != FileError::none)
+        return refused(work.path, "the work folder cannot be read (" + fileErrorText(listed) + ")");
+    work.stands = true;
+    return names.empty() ? fine() : settleWorkFolder(fs, Side{work.folder, work.path}, names);
+}
+
+Outcome makeWorkFolder(FileSystem& fs, WorkFolder& work)
+{
+    if (work.stands)
+        return fine();
     const FileError made = fs.makeHiddenFolder(work.path);
     if (made != FileError::none)
-        return refused(folderOrCurrent(work.folder),
-                       "no skin can be written there (" + fileErrorText(made) + "; the work folder " +
-                           quoted(work.path) + " cannot be made)");
-    work.made = true;
+        return refused(folderOrCurrent(work.folder), "no skin can be written there (" + fileErrorText(made) +
+                                                         "; the work folder " + quoted(work.path) + " cannot be made)");
+    work.stands = true;
     return fine();
 }

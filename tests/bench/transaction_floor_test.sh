@@ -4,8 +4,9 @@
 # and on a rerun over an earlier skin, the folder always ends with every
 # file old or every file new, old when the step came before the commit and
 # new after, and without a hidden file once it is settled (at once after a
-# refusal before the commit, by the next start after a kill). A run with no
-# fault takes exactly the steps counted here, and a later run completes.
+# refusal before the commit, by the next start after a kill) but its empty
+# hidden folder, which lasts. A run with no fault takes exactly the steps
+# counted here, and a later run completes.
 #
 #   transaction_floor_test.sh FLOOR WORK
 set -u
@@ -39,7 +40,7 @@ state() {
     "5 0 0") echo old ;; "0 5 0") echo new ;; "0 0 5") echo absent ;; *) echo "mixed ($old old, $new new, $absent absent)" ;;
     esac
 }
-hidden() { find "$1" -mindepth 1 -name '.*' | sed 's|.*/||' | tr '\n' ' '; }
+hidden() { find "$1" -mindepth 1 -name '.*' ! \( -name .floor -type d -empty \) | sed 's|.*/||' | tr '\n' ' '; }
 
 fresh() { # MODE FOLDER
     rm -rf "$2"
@@ -49,9 +50,9 @@ fresh() { # MODE FOLDER
 }
 
 for mode in first rerun; do
-    # The hidden folder made and removed are a step each, around the
-    # transaction's 24 steps (with nothing set aside) or 35.
-    if [ $mode = first ]; then before=absent steps=26 commit=25; else before=old steps=37 commit=30; fi
+    # The hidden folder made (or found) is a step, before the transaction's
+    # 24 steps (with nothing set aside) or 35.
+    if [ $mode = first ]; then before=absent steps=25 commit=25; else before=old steps=36 commit=30; fi
     folder=$WORK/case
     # The step count: the last step can be refused, one more cannot.
     fresh $mode "$folder"

@@ -103,6 +103,25 @@ TEST_F(RunCli, ABatchWritesEverySkin)
     EXPECT_EQ(expected, filesIn(skin.path()));
 }
 
+// The work folder lasts from run to run, left empty; one that was deleted
+// is made again, and a run that writes no skin makes none.
+TEST_F(RunCli, TheWorkFolderIsLeftEmptyForTheNextRunAndMadeAgainWhenDeleted)
+{
+    const std::string work = skin.file(".skincolor-staging");
+    writeFile(skin.file("icons.bmp"), "short"); // refused once the lock is taken
+    EXPECT_EQ(exitBadInput, runIn("40,110,220", "240,170,30", "Ocean"));
+    EXPECT_FALSE(std::filesystem::exists(work));
+    writeFile(skin.file("icons.bmp"), iconsTemplate());
+    const Files expected = generatedDirectly(40, 110, 220, 240, 170, 30, "Ocean");
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            std::filesystem::remove(work);
+        EXPECT_EQ(exitDone, runIn("40,110,220", "240,170,30", "Ocean")) << err;
+        EXPECT_TRUE(std::filesystem::is_directory(work) && std::filesystem::is_empty(work)) << "run " << i;
+        EXPECT_EQ(expected, filesIn(skin.path()));
+    }
+}
+
 // Runs that a check stops before anything is written: each in a skin folder
 // of its own, made as the case says; the run says why on standard error,
 // a line a problem, and leaves the folder as it was.
@@ -367,8 +386,16 @@ TEST_F(Install, AFolderThatIsNoSkinIsRefusedUnlessANewSkinIsAsked)
         const char* made; // what the folder holds: a folder ending in '/', or a file
         int code;
     };
-    const Case cases[] = {{"", exitBadInput},         {"Blue/Imagez/", exitBadInput},  {"Color/", exitBadInput},
-                          {"Color/files.xml", exitDone}, {"Imagez/", exitDone}, {"Imagez", exitOutputFailed}};
+    // The empty work folder an earlier run left is no sign of a skin; one
+    // holding a journal (here one the run refuses) is.
+    const Case cases[] = {{"", exitBadInput},
+                          {"Blue/Imagez/", exitBadInput},
+                          {"Color/", exitBadInput},
+                          {".skincolor-staging/", exitBadInput},
+                          {".skincolor-staging/journal", exitOutputFailed},
+                          {"Color/files.xml", exitDone},
+                          {"Imagez/", exitDone},
+                          {"Imagez", exitOutputFailed}};
     const std::vector<std::string> colors = {"--fore", "1,2,3", "--back", "4,5,6", "--title", "T"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.made);

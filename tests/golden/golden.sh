@@ -72,7 +72,9 @@ check_golden() {
         check "$name: $file${problem:+ $problem}" $?
         [ -z "$problem" ] || echo "$golden_note" >&2
     done < <(awk -v c="$name" '$1 == c' "$golden_dir/digests.txt")
-    # skincolor-cli.exe leaves its empty lock file; nothing else may be there.
-    [ "$(find "$dir" -mindepth 1 ! -name .skincolor-lock | wc -l)" -eq $((templates + ${#expected[@]})) ]
+    # skincolor-cli leaves its empty lock file and its work folder, empty;
+    # nothing else may be there.
+    [ "$(find "$dir" -mindepth 1 ! -name .skincolor-lock ! -path "$dir/.skincolor-staging" | wc -l)" -eq \
+        $((templates + ${#expected[@]})) ]
     check "$name: nothing else written" $?
 }

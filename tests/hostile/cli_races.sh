@@ -61,7 +61,7 @@ for round in $(seq "$rounds"); do
     same_file "$skin/required-background.bmp" "$WORK/expected-a/required-background.bmp" ||
         same_file "$skin/required-background.bmp" "$WORK/expected-b/required-background.bmp" || mixed=$((mixed + 1))
     waits=$((waits + $(grep -c "waiting for it to finish" "$WORK/err-a" "$WORK/err-b" | awk -F: '{n += $2} END {print n}')))
-    [ -e "$skin/.skincolor-staging" ] && mixed=$((mixed + 1))
+    work_folder_empty "$skin" || mixed=$((mixed + 1))
 done
 check "one title set, $rounds times two runs at once: all exit 0 ($failed failed), no skin mixes the two ($mixed mixed)" \
     $((failed + mixed))
@@ -91,7 +91,7 @@ done
 check "two titles, $rounds times at once: each skin exactly its own run's ($wrong wrong)" "$wrong"
 
 # Killed at random points of a long batch: whatever was moved into place
-# is whole, and the next run removes the staging folder and succeeds.
+# is whole, and the next run settles the work folder and succeeds.
 long=()
 for i in $(seq 120); do long+=("Pack$i"); done
 batch "$WORK/long.txt" "40,110,220 240,170,30" "${long[@]}"

@@ -15,7 +15,7 @@
 set -u
 CLI=$1 REFERENCE=$2 WORK=$3
 shift 3
-all_calls=(openat write rename unlink mkdir rmdir fsync link)
+all_calls=(openat getdents64 write rename unlink mkdir rmdir fsync link)
 calls=("$@")
 [ $# -gt 0 ] || calls=("${all_calls[@]}")
 for call in "${calls[@]}"; do
@@ -31,7 +31,9 @@ titles=(Alpha Cove)
 batch() { for t in "${titles[@]}"; do echo "$t: $1"; done >"$WORK/$2.txt"; }
 batch "10,20,30 200,100,7" old
 batch "13,20,30 200,103,7" new
-# A fresh pair of folders holding the old skins, installed.
+# A fresh pair of folders holding the old skins, installed. The work
+# folder that run leaves lasts; for the sweep of mkdir it is deleted, as a
+# user may, so that the run under test makes it again.
 fresh() {
     clear_folder "$WORK/case"
     mkdir -p "$WORK/case/skin" "$WORK/case/corvane/Color" "$WORK/case/other"
@@ -39,6 +41,7 @@ fresh() {
     "$REFERENCE" templates "$WORK/case/other"
     printf '%s\r\n' "$own" >"$WORK/case/corvane/Color/files.xml"
     "$CLI" --batch "$WORK/old.txt" --skin "$WORK/case/skin" --install "$WORK/case/corvane" >/dev/null
+    if [ "${call:-}" = mkdir ]; then rmdir "$WORK/case/corvane/.skincolor-staging"; fi
 }
 for side in old new; do
     fresh

@@ -505,7 +505,8 @@ elif [ "$mode" = native ]; then
 fi
 
 # Out of file handles, natively: with four, the three standard ones and
-# the lock file, every open after the lock fails, and nothing is written.
+# the lock file, every open after the lock fails, the first the work
+# folder's, listed on every run, and nothing is written.
 # A program built with the sanitizers is left out: their own checks need a
 # file handle (a pipe tells them whether memory can be read), and without
 # one they report faults that are not there.
@@ -513,7 +514,7 @@ if [ "$mode" = native ] && grep -q __ubsan_handle "$CLI"; then
     echo "skipped: four open files at most (the sanitizers' own checks need file handles)"
 elif [ "$mode" = native ]; then
     new_case handles; open_files=4
-    row "four open files at most" 2 "'skin/message-base.bmp': cannot be read (too many open files)" "" -- \
+    row "four open files at most" 1 "'skin/.skincolor-staging': the work folder cannot be read (too many open files)" "" -- \
         "${colors[@]}" --title F --skin skin
     open_files=
 fi

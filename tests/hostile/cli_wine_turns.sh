@@ -15,7 +15,8 @@ cd "$WORK" || exit 1
 
 # A long batch (its lines of output fill a pipe many times over) and a
 # short one in other colors.
-for i in $(seq 400); do printf 'Pack%03d-%s: 40,110,220 240,170,30\n' "$i" "$(printf 'p%.0s' $(seq 30))"; done >long.txt
+long_title() { printf 'Pack%03d-%s' "$1" "$(printf 'p%.0s' $(seq 30))"; }
+for i in $(seq 400); do echo "$(long_title "$i"): 40,110,220 240,170,30"; done >long.txt
 echo "One: 178,34,34 72,72,80" >short.txt
 for name in long short; do
     mkdir "expected-$name" && "$REFERENCE" templates "expected-$name"
@@ -25,10 +26,13 @@ done
 fresh_skin() { clear_folder skin && mkdir skin && "$REFERENCE" templates skin; }
 
 # Waits (ten seconds at most) until the run that started first holds the
-# lock: its work folder is there.
+# lock: the first skin of its long batch is published (the lock is held
+# until the batch ends). The work folder is no sign: it lasts from run to
+# run.
 holds_lock() {
-    local tries=0
-    until [ -d skin/.skincolor-staging ]; do
+    local tries=0 first
+    first="skin/$(long_title 1).bat"
+    until [ -f "$first" ]; do
         tries=$((tries + 1))
         [ "$tries" -le 1000 ] || return 1
         sleep 0.01
@@ -48,7 +52,7 @@ every_skin_whole() { # LAST
         esac
     done
     [ "$(find skin -maxdepth 1 -type f ! -name .skincolor-lock | wc -l)" -eq $((2 + 1 + 401 * 4)) ] || wrong=$((wrong + 1))
-    [ ! -e skin/.skincolor-staging ] || wrong=$((wrong + 1))
+    work_folder_empty skin || wrong=$((wrong + 1))
     return "$wrong"
 }
 

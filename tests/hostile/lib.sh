@@ -27,11 +27,21 @@ new_case() {
 
 # Every entry under the case folder with a digest of its bytes (a link
 # with its target, a FIFO as such: reading it would wait). The empty lock
-# file that skincolor-cli.exe leaves in a skin folder is no change.
+# file and the empty work folder that skincolor-cli leaves in a folder it
+# writes are no change (what a work folder holds is).
 snapshot() {
-    (cd "$CASE" && find . -mindepth 1 -name .skincolor-lock -prune -o \( -type d -printf '%P/ dir\n' \) -o \( -type l -printf '%P ->%l\n' \) -o \
+    (cd "$CASE" && find . -mindepth 1 \( -name .skincolor-lock -o -name .skincolor-staging -type d -empty \) -prune -o \
+        \( -type d -printf '%P/ dir\n' \) -o \( -type l -printf '%P ->%l\n' \) -o \
         \( -type p -printf '%P fifo\n' \) -o \( -printf '%P ' \
         -exec sh -c 'md5sum <"$1" | cut -d" " -f1' sh {} \; \) | LC_ALL=C sort)
+}
+
+# Whether the work folder a run leaves in FOLDER holds nothing: there is
+# none, or an empty folder (never a link).
+work_folder_empty() {
+    local work=$1/.skincolor-staging
+    [ -L "$work" ] && return 1
+    [ ! -e "$work" ] || { [ -d "$work" ] && [ -z "$(ls -A "$work")" ]; }
 }
 
 # The entries that appeared, disappeared or changed since the snapshot in

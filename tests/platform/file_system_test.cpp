@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,62 @@ TEST(FileSystem, ReadsTheStartOfAFileAndWritesAWholeOne)
     EXPECT_NE(FileError::none, fs.readStart(folder.path(), 4, bytes, size));
     EXPECT_NE(FileError::none, fs.writeFile(folder.path(), "x"));
     EXPECT_EQ(FileError::notFound, fs.writeFile(folder.file("none/a.bin"), "x"));
+}
+
+// Every name of a folder, however many (more than one read of the
+// system's takes); a link to a folder, a file or nothing is not listed.
+TEST(FileSystem, ListsEveryNameOfAFolderButNoneThroughALink)
+{
+    TempFolder folder;
+    const std::string listed = folder.file("listed");
+    std::filesystem::create_directory(listed);
+    std::vector<std::string> want = {"sub"};
+    std::filesystem::create_directory(listed + "/sub");
+    for (int i = 0; i < 400; ++i) {
+        want.push_back("entry-" + std::to_string(i) + std::string(static_cast<size_t>(i % 40), 'x'));
+        writeFile(listed + "/" + want.back(), "");
+    }
+    std::vector<std::string> names = {"stale"};
+    ASSERT_EQ(FileError::none, fs.listFolder(listed, names));
+    std::sort(names.begin(), names.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(want, names);
+
+    EXPECT_EQ(FileError::notFound, fs.listFolder(folder.file("none"), names));
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(FileError::notAFile, fs.listFolder(listed + "/entry-0", names));
+    if (!windowsSystem) {
+        std::filesystem::create_directory_symlink(listed, folder.file("link"));
+        EXPECT_EQ(FileError::notAFile, fs.listFolder(folder.file("link"), names));
+        EXPECT_TRUE(names.empty());
+    }
+}
+
+// The file a read reached, told by that read: another name of it (a link
+// to it) is the same file, a copy is not.
+TEST(FileSystem, AReadTellsWhichFileItRead)
+{
+    TempFolder folder;
+    writeFile(folder.file("a.bmp"), "abcdef");
+    writeFile(folder.file("copy.bmp"), "abcdef");
+    std::string bytes;
+    FileIdentity read{}, named{}, copy{};
+    ASSERT_EQ(FileError::none, fs.readIdentified(folder.file("a.bmp"), 3, bytes, read));
+    EXPECT_EQ("abc", bytes);
+    EXPECT_EQ(6u, read.size);
+    ASSERT_TRUE(fs.fileIdentity(folder.file("a.bmp"), named));
+    EXPECT_TRUE(sameFile(read, named));
+    ASSERT_EQ(FileError::none, fs.readIdentified(folder.file("copy.bmp"), 3, bytes, copy));
+    EXPECT_FALSE(sameFile(read, copy));
+    if (!windowsSystem) {
+        std::filesystem::create_symlink(folder.file("a.bmp"), folder.file("link.bmp"));
+        FileIdentity linked{};
+        ASSERT_EQ(FileError::none, fs.readIdentified(folder.file("link.bmp"), 3, bytes, linked));
+        EXPECT_TRUE(sameFile(read, linked));
+        const EntryFacts facts = fs.entryFacts(folder.file("a.bmp"), false);
+        EXPECT_TRUE(facts.identified && sameFile(read, facts.identity));
+    }
+    EXPECT_EQ(FileError::notFound, fs.readIdentified(folder.file("none"), 3, bytes, read));
 }
 
 TEST(FileSystem, AWorkFolderGoesOnlyWhenEmpty)

@@ -33,10 +33,6 @@ public:
     {
         return !fails("fileIdentity") && real().fileIdentity(path, identity);
     }
-    bool mayHaveOtherNames(const std::string& path) override
-    {
-        return fails("mayHaveOtherNames") || real().mayHaveOtherNames(path); // failing, it cannot rule them out
-    }
     FileError replaceEntry(const std::string& from, const std::string& to) override
     {
         return fails("replaceEntry") ? fault : real().replaceEntry(from, to);
@@ -89,6 +85,11 @@ public:
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return fails("readStart") ? fault : real().readStart(path, most, bytes, size);
+    }
+    FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes,
+                             FileIdentity& file) override
+    {
+        return fails("readIdentified") ? fault : real().readIdentified(path, most, bytes, file);
     }
     FileError writeFile(const std::string& path, const std::string& bytes) override
     {

@@ -39,7 +39,6 @@ public:
 
     EntryFacts entryFacts(const std::string& path, bool followLink) override { return real().entryFacts(path, followLink); }
     bool fileIdentity(const std::string& path, FileIdentity& identity) override { return real().fileIdentity(path, identity); }
-    bool mayHaveOtherNames(const std::string& path) override { return real().mayHaveOtherNames(path); }
     FileError replaceEntry(const std::string& from, const std::string& to) override
     {
         return recorded(DiskCall{DiskCall::renames, from, to, {}, false}, real().replaceEntry(from, to));
@@ -83,6 +82,11 @@ public:
     FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size) override
     {
         return real().readStart(path, most, bytes, size);
+    }
+    FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes,
+                             FileIdentity& file) override
+    {
+        return real().readIdentified(path, most, bytes, file);
     }
     FileError writeFile(const std::string& path, const std::string& bytes) override
     {

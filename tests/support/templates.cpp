@@ -2,8 +2,10 @@
 
 #include "driver/skin_files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace {
 
@@ -43,4 +45,13 @@ bool fileExists(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return in.is_open();
+}
+
+bool holdsNothing(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    if (type == std::filesystem::file_type::not_found)
+        return true;
+    return type == std::filesystem::file_type::directory && std::filesystem::is_empty(path, error) && !error;
 }

@@ -15,3 +15,6 @@ std::string iconsTemplate(int seed = 2, bool thirtyOneWide = false);
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
+// Whether nothing is at `path`, or an empty folder (a work folder a run
+// left in place), never a link.
+bool holdsNothing(const std::string& path);

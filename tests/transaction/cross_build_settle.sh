@@ -4,7 +4,7 @@
 # leave each state, see journal_test.cpp), then settled by the other
 # build's program with another title. After each, exit 0, the skin's files
 # all old or all new, files.xml whole and the skin's own colors kept, and
-# no work folder left.
+# the work folder left empty.
 #
 #   cross_build_settle.sh HARNESS WINDOWS_TESTS NATIVE_TESTS WINDOWS_CLI NATIVE_CLI REFERENCE WORK
 set -u
@@ -25,7 +25,9 @@ problems() {
     one_side Alpha "$@"
     cmp -s "$folder/Color/files.xml" "$states/new/Alpha.xml" || echo "files.xml is not Alpha's"
     cmp -s "$folder/Color/files-original.xml" "$states/own-colors" || echo "the skin's own colors are not kept"
-    [ ! -e "$folder/.skincolor-staging" ] || echo "a work folder is left"
+    if [ -L "$folder/.skincolor-staging" ] || [ -n "$(ls -A "$folder/.skincolor-staging" 2>/dev/null)" ]; then
+        echo "the work folder is not left empty"
+    fi
 }
 
 # settle BUILD STATES: the program of BUILD settles each state in STATES.

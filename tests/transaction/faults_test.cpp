@@ -158,8 +158,8 @@ TEST_F(Faults, EveryFailedCallOrKillLeavesEachSkinAllOldOrAllNew)
             for (size_t s = 0; s < 3; ++s)
                 EXPECT_EQ("new", packSide(s, oldSkins, newSkins)) << failed << ", then a clean run: " << titles[s];
             EXPECT_EQ(ownColors, readFile(original)) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(skin, workFolderName))) << failed << ", then a clean run";
-            EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed << ", then a clean run";
+            EXPECT_TRUE(holdsNothing(pathInFolder(skin, workFolderName))) << failed << ", then a clean run";
+            EXPECT_TRUE(holdsNothing(pathInFolder(corvane, workFolderName))) << failed << ", then a clean run";
         }
     }
     EXPECT_GT(total, 50);

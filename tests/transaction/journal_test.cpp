@@ -105,13 +105,13 @@ protected:
         run(fs, alphaRun(3, true, true));
     }
     // A settled folder: Alpha all old or all new, the skin's own colors
-    // kept, no work folder left.
+    // kept, the work folder left holding nothing.
     void expectSettled(const std::string& failed)
     {
         const std::string side = alphaSide(true, oldSkin, newSkin, true);
         EXPECT_TRUE(side == "old" || side == "new") << failed << ": " << side;
         EXPECT_EQ(ownColors, readFile(pathInFolder(corvane, "Color/files-original.xml"))) << failed;
-        EXPECT_FALSE(fileExists(pathInFolder(corvane, workFolderName))) << failed;
+        EXPECT_TRUE(holdsNothing(pathInFolder(corvane, workFolderName))) << failed;
     }
 
     // An activating run over an earlier Alpha, killed once `renames` of

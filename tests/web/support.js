@@ -13,6 +13,9 @@ const path = require("node:path");
 // The empty file through which runs on one folder take turns: the
 // program's, not an output.
 const lockFile = ".skincolor-lock";
+// The work folder the program leaves in place, empty, for its next run:
+// what it holds is a difference.
+const workFolder = ".skincolor-staging";
 
 const sourceDir = path.resolve(__dirname, "../..");
 const sampleSkin = path.join(sourceDir, "examples/sample-skin");
@@ -131,6 +134,8 @@ function nativeSkin(cli, skin) {
     const files = {};
     if (run.status === 0) {
       for (const name of fs.readdirSync(folder)) {
+        if (name === workFolder && fs.readdirSync(path.join(folder, name)).length === 0)
+          continue;
         if (name !== templateNames.messageBase && name !== templateNames.icons && name !== lockFile)
           files[name] = new Uint8Array(fs.readFileSync(path.join(folder, name)));
       }
