@@ -1,7 +1,9 @@
 // How long one generateSkin run takes against a floor that writes the same
 // five files, the same bytes, with one write call each; and makeSkin, the
-// same skin in memory, against a memcpy of its 105,506 bytes. Each ratio is
-// of the medians over repetitions run in a random interleaving:
+// same skin in memory, into new strings and over the strings of the skin
+// made before, against a memcpy of its 105,506 bytes into buffers kept from
+// round to round. Each ratio is of the medians over repetitions run in a
+// random interleaving:
 //
 //   skin_bench --benchmark_repetitions=101 --benchmark_enable_random_interleaving=true
 //
@@ -92,19 +94,50 @@ void generateSkinRun(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
 }
 
-// The same skin made in memory, as the command line and the page make it:
-// the painting and compositing alone, no file at all.
-void makeSkinRun(benchmark::State& state)
+// The five outputs' bytes together, as makeSkin makes them.
+int64_t outputBytes()
+{
+    int64_t total = 0;
+    for (const OutputFile& file : outputs())
+        total += static_cast<int64_t>(file.bytes.size());
+    return total;
+}
+
+// The sample skin's templates, as makeSkin takes them.
+SkinTemplates sampleTemplates()
 {
     std::ifstream baseFile(fs::path(SKIN_SAMPLE_SKIN_DIR) / messageBaseName, std::ios::binary);
     std::ifstream iconsFile(fs::path(SKIN_SAMPLE_SKIN_DIR) / iconsTemplateName, std::ios::binary);
     const std::string base((std::istreambuf_iterator<char>(baseFile)), std::istreambuf_iterator<char>());
     const std::string icons((std::istreambuf_iterator<char>(iconsFile)), std::istreambuf_iterator<char>());
-    const SkinTemplates templates = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
-    const SkinRequest request{title, Rgb{40, 110, 220}, Rgb{240, 170, 30}};
+    return takeTemplates(base.data(), base.size(), icons.data(), icons.size());
+}
+
+const SkinRequest request{title, Rgb{40, 110, 220}, Rgb{240, 170, 30}};
+
+// The same skin made in memory, as the command line and the page make it:
+// the painting and compositing alone, no file at all, into new strings.
+void makeSkinRun(benchmark::State& state)
+{
+    const SkinTemplates templates = sampleTemplates();
     for (auto _ : state)
         benchmark::DoNotOptimize(makeSkin(templates, request));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bitmapBytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * outputBytes());
+}
+
+// The same, made over the strings of the skin made before, as a front end
+// that makes skin after skin can: the copies of the floor below go into
+// buffers kept from one round to the next as well.
+void makeSkinOverRun(benchmark::State& state)
+{
+    const SkinTemplates templates = sampleTemplates();
+    SkinFiles files;
+    for (auto _ : state) {
+        makeSkin(templates, request, files);
+        benchmark::DoNotOptimize(files);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * outputBytes());
 }
 
 void floorRun(benchmark::State& state)
@@ -150,6 +183,7 @@ void memcpyRun(benchmark::State& state)
 
 BENCHMARK(generateSkinRun)->Name("generateSkinIn")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(makeSkinRun)->Name("makeSkin, in memory")->Unit(benchmark::kMicrosecond);
+BENCHMARK(makeSkinOverRun)->Name("makeSkin, over the last skin's strings")->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorRun)->Name("floor: five files, one write each")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(memcpyRun)->Name("floor: memcpy of the five outputs")->Unit(benchmark::kMicrosecond);
 
@@ -199,6 +233,10 @@ int main(int argc, char** argv)
     if (made.cpu > 0 && copied.cpu > 0)
         std::printf("ratio makeSkin / memcpy: %.2f in CPU time, %s (target: at most 10)\n", made.cpu / copied.cpu,
                     made.fromMedian && copied.fromMedian ? "of the medians" : "of single runs");
+    const RatioReporter::Times remade = reporter.times["makeSkin, over the last skin's strings"];
+    if (remade.cpu > 0 && copied.cpu > 0)
+        std::printf("ratio makeSkin over the last skin's strings / memcpy: %.2f in CPU time, %s (target: at most 10)\n",
+                    remade.cpu / copied.cpu, remade.fromMedian && copied.fromMedian ? "of the medians" : "of single runs");
     benchmark::Shutdown();
     return 0;
 }

@@ -51,7 +51,9 @@ void generateSkinIn(const std::string& folder,
     {
         char head[messageHeaderCopy];
         const std::size_t headSize = takeBytes(messageBase, head, sizeof head);
-        writeAll(messageWindow, makeMessageWindow(head, headSize, palette));
+        std::string bytes;
+        makeMessageWindow(head, headSize, palette, bytes);
+        writeAll(messageWindow, bytes);
     }
 
     // Background strip: seven tiles with a key color row between them.
@@ -61,7 +63,9 @@ void generateSkinIn(const std::string& folder,
         std::ifstream icons(pathInFolder(folder, iconsTemplateName), std::ios::binary);
         char head[iconsHeaderCopy];
         const std::size_t headSize = takeBytes(icons, head, sizeof head);
-        writeAll(strip, makeIconStrip(head, headSize, palette));
+        std::string bytes;
+        makeIconStrip(head, headSize, palette, bytes);
+        writeAll(strip, bytes);
         strip.close();
         icons.close();
     }
@@ -89,7 +93,9 @@ void generateSkinIn(const std::string& folder,
         std::string iconBytes(static_cast<std::size_t>(iconStripSize), '\0');
         stripBytes.resize(takeBytes(background, &stripBytes[0], stripBytes.size()));
         iconBytes.resize(takeBytes(icons, &iconBytes[0], iconBytes.size()));
-        writeAll(iconBar, makeIconBar(barInputOf(stripBytes), barInputOf(iconBytes)));
+        std::string bytes;
+        makeIconBar(barInputOf(stripBytes), barInputOf(iconBytes), bytes);
+        writeAll(iconBar, bytes);
     }
 
     messageWindow.close();

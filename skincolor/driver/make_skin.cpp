@@ -29,14 +29,19 @@ SkinTemplates takeTemplates(const char* messageBase, std::size_t messageBaseSize
 
 SkinFiles makeSkin(const SkinTemplates& templates, const SkinRequest& request)
 {
+    SkinFiles files;
+    makeSkin(templates, request, files);
+    return files;
+}
+
+void makeSkin(const SkinTemplates& templates, const SkinRequest& request, SkinFiles& files)
+{
     const Palette palette = makePalette(request.fore, request.back);
     const std::string& head = templates.messageHead;
     const std::string& icons = templates.icons;
-    SkinFiles files;
-    fileOf(files, Output::messageWindow) = makeMessageWindow(head.data(), head.size(), palette);
-    fileOf(files, Output::iconStrip) = makeIconStrip(icons.data(), icons.size(), palette);
+    makeMessageWindow(head.data(), head.size(), palette, fileOf(files, Output::messageWindow));
+    makeIconStrip(icons.data(), icons.size(), palette, fileOf(files, Output::iconStrip));
     fileOf(files, Output::batchFile) = batchText(request.title);
     fileOf(files, Output::xmlFragment) = xmlText(request.title);
-    fileOf(files, Output::iconBar) = makeIconBar(barInputOf(skinFile(files, Output::iconStrip)), barInputOf(icons));
-    return files;
+    makeIconBar(barInputOf(skinFile(files, Output::iconStrip)), barInputOf(icons), fileOf(files, Output::iconBar));
 }

@@ -36,3 +36,8 @@ inline const std::string& skinFile(const SkinFiles& files, Output output)
 // templates, but with the icon bar composed over the strip just made rather
 // than one read back from a folder.
 SkinFiles makeSkin(const SkinTemplates& templates, const SkinRequest& request);
+
+// The same outputs in `files`, whatever they held: the bitmaps of an earlier
+// skin's files are painted over where they stand, with no allocation and no
+// zeros laid down first, for a front end that makes skin after skin.
+void makeSkin(const SkinTemplates& templates, const SkinRequest& request, SkinFiles& files);

@@ -11,17 +11,17 @@
 
 namespace {
 
-// A bitmap of `size` bytes, painted over by `paint`; it keeps exactly the
-// bytes painted.
+// A bitmap of `size` bytes in `bytes`, painted over by `paint`; it keeps
+// exactly the bytes painted. Only a string shorter than the bitmap takes
+// zeros first, for what it lacks: a string cannot grow otherwise.
 template <typename Paint>
-std::string makeBitmap(int size, Paint paint)
+void makeBitmap(int size, Paint paint, std::string& bytes)
 {
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(static_cast<std::size_t>(size));
     unsigned char* start = reinterpret_cast<unsigned char*>(&bytes[0]);
     Canvas out = canvasOver(start, bytes.size());
     paint(out);
     bytes.resize(bytesSince(out, start));
-    return bytes;
 }
 
 // The first `count` bytes of a template, zeros for what it lacks.
@@ -35,48 +35,57 @@ void putTemplateHead(Canvas& out, const char* head, std::size_t headSize, int co
 
 } // namespace
 
-std::string makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette)
+void makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette, std::string& bytes)
 {
-    return makeBitmap(messageWindowSize, [&](Canvas& out) {
-        putTemplateHead(out, head, headSize, messageHeaderCopy);
-        paintMessageWindow(out, palette);
-    });
+    makeBitmap(
+        messageWindowSize,
+        [&](Canvas& out) {
+            putTemplateHead(out, head, headSize, messageHeaderCopy);
+            paintMessageWindow(out, palette);
+        },
+        bytes);
 }
 
 // The tile is painted once, and copied for the six others.
-std::string makeIconStrip(const char* head, std::size_t headSize, const Palette& palette)
+void makeIconStrip(const char* head, std::size_t headSize, const Palette& palette, std::string& bytes)
 {
-    return makeBitmap(iconStripSize, [&](Canvas& out) {
-        putTemplateHead(out, head, headSize, iconsHeaderCopy);
-        const unsigned char* tile = out.at;
-        paintIconTile(out, palette.fore, palette.back);
-        for (int copy = 1; copy < tileCount; ++copy) {
-            putRawPixels(out, palette.keyColor, separatorPixels);
-            putRepeated(out, tile, tileBytes, 1);
-        }
-    });
+    makeBitmap(
+        iconStripSize,
+        [&](Canvas& out) {
+            putTemplateHead(out, head, headSize, iconsHeaderCopy);
+            const unsigned char* tile = out.at;
+            paintIconTile(out, palette.fore, palette.back);
+            for (int copy = 1; copy < tileCount; ++copy) {
+                putRawPixels(out, palette.keyColor, separatorPixels);
+                putRepeated(out, tile, tileBytes, 1);
+            }
+        },
+        bytes);
 }
 
 // Two whole inputs, as the in-memory generator always has: the strip in one
 // copy, and the glyphs' units over it, run by run. Otherwise every run of
 // the mask in turn, which knows what an input cut short gives.
-std::string makeIconBar(BarInput strip, BarInput icons)
+void makeIconBar(BarInput strip, BarInput icons, std::string& bytes)
 {
     const std::size_t whole = static_cast<std::size_t>(iconStripSize);
     if (strip.size >= whole && icons.size >= whole) {
-        std::string bar(reinterpret_cast<const char*>(strip.bytes), whole);
+        bytes.assign(reinterpret_cast<const char*>(strip.bytes), whole);
         std::size_t at = 0;
         for (const MaskRun& run : iconMaskRuns) {
             at += static_cast<std::size_t>(run.backgroundCount) * bytesPerPixel;
             const std::size_t glyph = static_cast<std::size_t>(run.iconCount) * bytesPerPixel;
-            std::memcpy(&bar[at], icons.bytes + at, glyph);
+            std::memcpy(&bytes[at], icons.bytes + at, glyph);
             at += glyph;
         }
-        return bar;
+        return;
     }
-    return makeBitmap(iconStripSize, [&](Canvas& out) {
-        int unit = 0;
-        for (const MaskRun& run : iconMaskRuns)
-            unit += compositeRun(out, strip, icons, unit, run.backgroundCount, run.iconCount);
-    });
+    makeBitmap(
+        iconStripSize,
+        [&](Canvas& out) {
+            int unit = 0;
+            for (const MaskRun& run : iconMaskRuns)
+                unit += compositeRun(out, strip, icons, unit, run.backgroundCount, run.iconCount);
+        },
+        bytes);
 }

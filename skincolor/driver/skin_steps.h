@@ -9,14 +9,19 @@
 #include <cstddef>
 #include <string>
 
+// Each bitmap step makes its bytes in `bytes`, whatever it held before: a
+// string that holds the bitmap's size already (an earlier skin's) is painted
+// over where it stands, with no allocation and no zeros laid down first.
+
 // The message window: the first messageHeaderCopy bytes of the template
 // (`head`, `headSize` of them; zero bytes for what it lacks, so the painted
 // pixels keep their offsets), then the picture.
-std::string makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette);
+void makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette, std::string& bytes);
 
 // The background strip: the icon template's header (zeros for what it
 // lacks), then seven tiles with a key color row between them.
-std::string makeIconStrip(const char* head, std::size_t headSize, const Palette& palette);
+void makeIconStrip(const char* head, std::size_t headSize, const Palette& palette, std::string& bytes);
 
-// The icon bar: every run of the mask, the template's glyphs over the strip.
-std::string makeIconBar(BarInput strip, BarInput icons);
+// The icon bar: every run of the mask, the template's glyphs over the strip
+// (neither input may lie in `bytes`).
+void makeIconBar(BarInput strip, BarInput icons, std::string& bytes);

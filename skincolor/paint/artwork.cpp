@@ -4,6 +4,7 @@
 #include "paint/primitives.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 namespace artwork {
@@ -51,6 +52,24 @@ inline const RoleField& fieldOf(Role role)
     return roleFields[static_cast<int>(role)];
 }
 
+bool isFixed(const Ink& ink)
+{
+    return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
+}
+
+// The computed inks. White and black are the palette's fixed colors;
+// blending with the constants themselves lets the compiler work out their
+// share once for all three channels.
+inline Rgb tint(const Palette& palette, double w)
+{
+    return blend(palette.fore, fixedColor::white, w);
+}
+
+inline Rgb mix(const Palette& palette, double w)
+{
+    return blend(palette.fore, palette.back, w);
+}
+
 inline Rgb colorOf(const Ink& ink, const Palette& palette)
 {
     switch (ink.source) {
@@ -59,55 +78,65 @@ inline Rgb colorOf(const Ink& ink, const Palette& palette)
     case Source::rgb:
         return ink.rgb;
     case Source::tint:
-        return blend(palette.fore, palette.white, ink.weight);
+        return tint(palette, ink.weight);
     case Source::mix:
-        return blend(palette.fore, palette.back, ink.weight);
+        return mix(palette, ink.weight);
     case Source::backMix:
         return blend(palette.back, palette.fore, ink.weight);
     case Source::blackFore:
-        return blend(palette.black, palette.fore, ink.weight);
+        return blend(fixedColor::black, palette.fore, ink.weight);
     }
     return ink.rgb;
 }
 
-bool isFixed(const Ink& ink)
+inline Rgb shaded(Rgb color, double d)
 {
-    return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
+    return blend(color, fixedColor::black, d);
 }
 
+// Whether two inks are one color under any palette: the fields their source
+// takes are equal.
 bool sameInk(const Ink& a, const Ink& b)
 {
-    return a.source == b.source && a.role == b.role && a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green &&
-           a.rgb.blue == b.rgb.blue && a.weight == b.weight;
-}
-
-bool sameItem(const Item& a, const Item& b)
-{
-    return a.shape == b.shape && a.count == b.count && sameInk(a.ink, b.ink) && a.shade == b.shade &&
-           sameInk(a.other, b.other) && a.items == b.items;
-}
-
-// The pieces worth painting once: each is many pixels worked out from the
-// palette, and the message window repeats each of them row after row.
-bool isPiece(const Item& item)
-{
-    switch (item.shape) {
-    case Shape::shadedBar:
-    case Shape::paleBar:
-    case Shape::grayRamps:
-    case Shape::textSeam:
-    case Shape::frameSeam:
-    case Shape::part:
-        return true;
-    default:
+    if (a.source != b.source)
         return false;
+    switch (a.source) {
+    case Source::role:
+        return a.role == b.role;
+    case Source::rgb:
+        return a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green && a.rgb.blue == b.rgb.blue;
+    default:
+        return a.weight == b.weight;
     }
 }
 
-// One painting call: its canvas, its palette and the pieces it has painted
-// whole so far, where they stand in the canvas.
+// Whether two pieces paint the same bytes: one shape, and equal fields of
+// those it paints from (see paintFromPalette).
+bool samePiece(const Item& a, const Item& b)
+{
+    if (a.shape != b.shape)
+        return false;
+    switch (a.shape) {
+    case Shape::part:
+        return a.items == b.items && a.count == b.count;
+    case Shape::grayRamps:
+        return true;
+    case Shape::textSeam:
+        return sameInk(a.ink, b.ink) && sameInk(a.other, b.other);
+    default: // the bars and the frame seam
+        return sameInk(a.ink, b.ink);
+    }
+}
+
+constexpr int shapeCount = static_cast<int>(Shape::padByte) + 1; // padByte is the last shape
+
+// One painting call: its canvas, its palette, the pixel each role stores
+// in a run of it (fixed roles raw, the others with the 10-to-11 rule), the
+// pixels of a bevel of each role once one is painted, and the pieces it has
+// painted whole so far, where they stand in the canvas.
 struct Painting {
     struct Piece {
+        Shape shape; // the item's, looked at first
         const Item* item;
         const unsigned char* bytes;
         std::size_t size;
@@ -115,9 +144,40 @@ struct Painting {
     static constexpr int maxPieces = 16; // the message window has 12
     Canvas& out;
     const Palette& palette;
-    Piece pieces[maxPieces] = {};
-    int pieceCount = 0;
+    std::uint32_t rolePixels[roleCount];
+    BevelPixels bevels[roleCount];
+    bool bevelKnown[roleCount];
+    Piece pieces[maxPieces];
+    int pieceCount;
+    int lastOfShape[shapeCount]; // the piece of each shape found or painted last, -1 for none yet
+
+    Painting(Canvas& canvas, const Palette& colors) : out(canvas), palette(colors), pieceCount(0)
+    {
+        for (int& piece : lastOfShape)
+            piece = -1;
+        for (const RoleField& role : roleFields) {
+            const Rgb color = palette.*role.field;
+            rolePixels[static_cast<int>(role.role)] = role.fixed ? rawPixel(color) : derivedPixel(color);
+            bevelKnown[static_cast<int>(role.role)] = false;
+        }
+    }
 };
+
+// A bevel of a role takes its pixels from the painting, worked out at its
+// first bevel; any other is worked out where it stands.
+void paintBevel(Painting& painting, const Item& item)
+{
+    if (item.ink.source != Source::role) {
+        putBevelRun(painting.out, colorOf(item.ink, painting.palette), item.count);
+        return;
+    }
+    const int role = static_cast<int>(item.ink.role);
+    if (!painting.bevelKnown[role]) {
+        painting.bevels[role] = bevelPixelsOf(colorOf(item.ink, painting.palette));
+        painting.bevelKnown[role] = true;
+    }
+    putBevelPixels(painting.out, painting.bevels[role], item.count);
+}
 
 void paint(Painting& painting, const Item& item);
 
@@ -132,28 +192,26 @@ void paintFromPalette(Painting& painting, const Item& item)
 {
     Canvas& out = painting.out;
     const Palette& palette = painting.palette;
-    Rgb color = colorOf(item.ink, palette);
     switch (item.shape) {
     case Shape::plain:
-        if (isFixed(item.ink))
-            putRawPixels(out, color, item.count);
-        else
-            putPixels(out, color, item.count);
+        if (item.count > 0)
+            putPixelRun(out, isFixed(item.ink) ? rawPixel(colorOf(item.ink, palette))
+                                               : derivedPixel(colorOf(item.ink, palette)), item.count);
         return;
     case Shape::shaded:
-        putPixels(out, blend(color, palette.black, item.shade), item.count);
+        putPixels(out, shaded(colorOf(item.ink, palette), item.shade), item.count);
         return;
     case Shape::gradient:
-        putGradient(out, color, colorOf(item.other, palette), item.count);
+        putGradient(out, colorOf(item.ink, palette), colorOf(item.other, palette), item.count);
         return;
     case Shape::bevel:
-        putBevelRun(out, color, item.count);
+        paintBevel(painting, item);
         return;
     case Shape::shadedBar:
-        putShadedBar(out, color);
+        putShadedBar(out, colorOf(item.ink, palette));
         return;
     case Shape::paleBar:
-        putPaleBar(out, color);
+        putPaleBar(out, colorOf(item.ink, palette));
         return;
     case Shape::grayRamps:
         putGrayRamps(out);
@@ -165,10 +223,10 @@ void paintFromPalette(Painting& painting, const Item& item)
         putRowBreak(out);
         return;
     case Shape::frameSeam:
-        putFrameRowSeam(out, color);
+        putFrameRowSeam(out, colorOf(item.ink, palette));
         return;
     case Shape::textSeam:
-        putTextRowSeam(out, color, colorOf(item.other, palette));
+        putTextRowSeam(out, colorOf(item.ink, palette), colorOf(item.other, palette));
         return;
     case Shape::padByte:
         putByte(out, 0);
@@ -176,16 +234,22 @@ void paintFromPalette(Painting& painting, const Item& item)
     }
 }
 
-void paint(Painting& painting, const Item& item)
+// A piece painted before in this call is copied from there; a new one is
+// painted and kept. The piece of the same shape found last is looked at
+// first: the rows that repeat pieces repeat the same ones.
+void paintPiece(Painting& painting, const Item& item)
 {
-    if (!isPiece(item)) {
-        paintFromPalette(painting, item);
+    int& last = painting.lastOfShape[static_cast<int>(item.shape)];
+    if (last >= 0 && samePiece(*painting.pieces[last].item, item)) {
+        const Painting::Piece& piece = painting.pieces[last];
+        putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
         return;
     }
     for (int i = 0; i < painting.pieceCount; ++i) {
         const Painting::Piece& piece = painting.pieces[i];
-        if (sameItem(*piece.item, item)) {
+        if (piece.shape == item.shape && samePiece(*piece.item, item)) {
             putRepeated(painting.out, piece.bytes, static_cast<int>(piece.size), 1);
+            last = i;
             return;
         }
     }
@@ -193,22 +257,77 @@ void paint(Painting& painting, const Item& item)
     paintFromPalette(painting, item);
     // A piece cut short by the end of the room is not kept: nothing more
     // goes in anyway.
-    if (painting.pieceCount < Painting::maxPieces && painting.out.at != painting.out.end)
-        painting.pieces[painting.pieceCount++] = Painting::Piece{&item, start, bytesSince(painting.out, start)};
+    if (painting.pieceCount < Painting::maxPieces && painting.out.at != painting.out.end) {
+        last = painting.pieceCount;
+        painting.pieces[painting.pieceCount++] = Painting::Piece{item.shape, &item, start, bytesSince(painting.out, start)};
+    }
+}
+
+// The common ways are painted here, in one decision for the item; the others
+// as paintFromPalette says.
+void paint(Painting& painting, const Item& item)
+{
+    Canvas& out = painting.out;
+    switch (item.way) {
+    case Way::nothing:
+        return;
+    case Way::roleRun:
+        putPixelRun(out, painting.rolePixels[static_cast<int>(item.ink.role)], item.count);
+        return;
+    case Way::rgbRun:
+        putPixelRun(out, rawPixel(item.ink.rgb), item.count);
+        return;
+    case Way::tintRun:
+        putPixels(out, tint(painting.palette, item.ink.weight), item.count);
+        return;
+    case Way::mixRun:
+        putPixels(out, mix(painting.palette, item.ink.weight), item.count);
+        return;
+    case Way::shadedTint:
+        putPixels(out, shaded(tint(painting.palette, item.ink.weight), item.shade), item.count);
+        return;
+    case Way::bevel:
+        paintBevel(painting, item);
+        return;
+    case Way::piece:
+        paintPiece(painting, item);
+        return;
+    case Way::rowBreak:
+        putRowBreak(out);
+        return;
+    case Way::padByte:
+        putByte(out, 0);
+        return;
+    default:
+        paintFromPalette(painting, item);
+        return;
+    }
 }
 
 } // namespace
 
 void putItem(Canvas& out, const Palette& palette, const Item& item)
 {
-    Painting painting{out, palette};
+    Painting painting(out, palette);
     paint(painting, item);
 }
 
 void putItems(Canvas& out, const Palette& palette, const Item* items, int count)
 {
-    Painting painting{out, palette};
+    Painting painting(out, palette);
     paintAll(painting, items, count);
+}
+
+void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength)
+{
+    Painting painting(out, palette);
+    for (int row = 0; row < rowCount; ++row) {
+        // The empty items that pad the row are not looked at one by one.
+        int used = rowLength;
+        while (used > 0 && rows[row][used - 1].way == Way::nothing)
+            --used;
+        paintAll(painting, rows[row], used);
+    }
 }
 
 } // namespace artwork

@@ -79,8 +79,55 @@ enum class Shape : unsigned char {
     padByte,   // the pad byte alone
 };
 
+// How an item is painted, worked out from its shape and ink as the table is
+// built, so that painting takes one decision for each item.
+enum class Way : unsigned char {
+    nothing,                                          // a plain item of no pixels
+    roleRun, rgbRun, tintRun, mixRun, otherRun,       // a plain item, by the source of its ink
+    shadedTint, shaded,                               // shade(T(w), d), and shade of any other ink
+    gradient, bevel,
+    piece,                                            // a bar, a seam or a part (see putItems)
+    rowBreak, padByte,
+};
+
+constexpr Way wayOf(Shape shape, int count, Source source)
+{
+    switch (shape) {
+    case Shape::plain:
+        if (count <= 0)
+            return Way::nothing;
+        switch (source) {
+        case Source::role:
+            return Way::roleRun;
+        case Source::rgb:
+            return Way::rgbRun;
+        case Source::tint:
+            return Way::tintRun;
+        case Source::mix:
+            return Way::mixRun;
+        default:
+            return Way::otherRun;
+        }
+    case Shape::shaded:
+        return source == Source::tint ? Way::shadedTint : Way::shaded;
+    case Shape::gradient:
+        return Way::gradient;
+    case Shape::bevel:
+        return Way::bevel;
+    case Shape::rowBreak:
+        return Way::rowBreak;
+    case Shape::padByte:
+        return Way::padByte;
+    default:
+        // The bars, the seams and the parts: many pixels worked out from the
+        // palette, which the message window repeats row after row.
+        return Way::piece;
+    }
+}
+
 struct Item {
     Shape shape;
+    Way way;
     int count;
     Ink ink;
     double shade; // d of shade(X, d)
@@ -92,7 +139,7 @@ struct Item {
     // An ink alone is one pixel.
     constexpr Item(Ink single) : Item(Shape::plain, 1, single) {}
     constexpr Item(Shape form, int n, Ink color, double d = 0, Ink second = {}, const Item* first = nullptr)
-        : shape(form), count(n), ink(color), shade(d), other(second), items(first)
+        : shape(form), way(wayOf(form, n, color.source)), count(n), ink(color), shade(d), other(second), items(first)
     {
     }
 };
@@ -151,6 +198,19 @@ template <std::size_t n>
 void putItems(Canvas& out, const Palette& palette, const Item (&row)[n])
 {
     putItems(out, palette, row, static_cast<int>(n));
+}
+
+// Every row of a table, in order, in one call: rowLength items from each of
+// the rowCount rows.
+void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength);
+
+template <std::size_t rowCount, std::size_t n>
+void putRows(Canvas& out, const Palette& palette, const Item (&table)[rowCount][n])
+{
+    const Item* rows[rowCount];
+    for (std::size_t row = 0; row < rowCount; ++row)
+        rows[row] = table[row];
+    putRows(out, palette, rows, static_cast<int>(rowCount), static_cast<int>(n));
 }
 
 } // namespace artwork

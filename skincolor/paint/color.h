@@ -82,3 +82,24 @@ inline Rgb blend(Rgb first, Rgb second, double weight)
             blendChannel(first.green, second.green, weight),
             blendChannel(first.blue, second.blue, weight)};
 }
+
+// blend for a weight from 0 to 1, as a gradient's steps are. The sum then
+// lies between the two channels' values but for three roundings of at most
+// half a unit in the last place each, so inside the int range for any two
+// ints (the outermost, INT_MIN, truncates to itself): it truncates as it is,
+// with no range test.
+inline int blendChannelWithin(int a, int b, double x)
+{
+    double q = 1 - x;
+    double p1 = b * q;
+    double p2 = a * x;
+    double s = p1 + p2;
+    return static_cast<int>(s);
+}
+
+inline Rgb blendWithin(Rgb first, Rgb second, double weight)
+{
+    return {blendChannelWithin(first.red, second.red, weight),
+            blendChannelWithin(first.green, second.green, weight),
+            blendChannelWithin(first.blue, second.blue, weight)};
+}

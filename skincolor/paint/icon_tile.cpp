@@ -11,6 +11,5 @@ void paintIconTile(Canvas& out, Rgb fore, Rgb back)
 {
     // The tile's fixed colors are the palette's roles of the same names.
     Palette palette = makePalette(fore, back);
-    for (const auto& row : iconTile::tileRuns)
-        artwork::putItems(out, palette, row);
+    artwork::putRows(out, palette, iconTile::tileRuns);
 }

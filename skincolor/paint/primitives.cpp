@@ -3,6 +3,8 @@
 #include "paint/palette.h"
 #include "paint/pixel_writer.h"
 
+#include <cstdint>
+
 // The loops below accumulate their weights by repeated double addition, as
 // written; a few of the accumulated values differ from the nearest double to
 // the rounded decimal, and the painted bytes depend on that.
@@ -13,11 +15,21 @@ void putRowBreak(Canvas& out)
     putRawPixels(out, fixedColor::keyColor, 10);
 }
 
+BevelPixels bevelPixelsOf(Rgb color)
+{
+    return BevelPixels{derivedPixel(lighten(color)), derivedPixel(color), derivedPixel(darken(color))};
+}
+
+void putBevelPixels(Canvas& out, const BevelPixels& bevel, int n)
+{
+    putPixelRun(out, bevel.light, 1);
+    putPixelRun(out, bevel.middle, n - 2);
+    putPixelRun(out, bevel.dark, 1);
+}
+
 void putBevelRun(Canvas& out, Rgb color, int n)
 {
-    putPixels(out, lighten(color), 1);
-    putPixels(out, color, n - 2);
-    putPixels(out, darken(color), 1);
+    putBevelPixels(out, bevelPixelsOf(color), n);
 }
 
 namespace {
@@ -83,12 +95,29 @@ void putGrayRamps(Canvas& out)
     }
 }
 
+// The step is one value, worked out once; x stays within 0 to 0.99, so the
+// blend needs no range test. Each pixel goes into a block of the gradient's
+// own, which goes out whole when it is full and at the end.
 void putGradient(Canvas& out, Rgb from, Rgb to, double steps)
 {
     if (!(steps >= 1)) {
         putPixels(out, from, 1);
         return;
     }
-    for (double x = 0; x <= 0.99; x = (1 / steps) + x)
-        putPixels(out, blend(to, from, x), 1);
+    const double step = 1 / steps;
+    constexpr int blockPixels = 32;
+    unsigned char block[3 * blockPixels];
+    int held = 0;
+    for (double x = 0; x <= 0.99; x = step + x) {
+        const std::uint32_t pixel = derivedPixel(blendWithin(to, from, x));
+        unsigned char* at = block + 3 * held;
+        at[0] = static_cast<unsigned char>(pixel);
+        at[1] = static_cast<unsigned char>(pixel >> 8);
+        at[2] = static_cast<unsigned char>(pixel >> 16);
+        if (++held == blockPixels) {
+            putRepeated(out, block, 3 * held, 1);
+            held = 0;
+        }
+    }
+    putRepeated(out, block, 3 * held, 1);
 }

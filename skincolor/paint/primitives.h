@@ -7,6 +7,8 @@
 #include "paint/color.h"
 #include "paint/pixel_writer.h"
 
+#include <cstdint>
+
 // Pad byte 0 that ends a message window row, then the 10 key color pixels
 // that begin the next one.
 void putRowBreak(Canvas& out);
@@ -14,6 +16,16 @@ void putRowBreak(Canvas& out);
 // lighten(color), color x (n - 2), darken(color). n below 2 still writes the
 // two end pixels.
 void putBevelRun(Canvas& out, Rgb color, int n);
+
+// The three stored pixels of a bevel of one color, for a painter that puts
+// many bevels of it.
+struct BevelPixels {
+    std::uint32_t light;
+    std::uint32_t middle;
+    std::uint32_t dark;
+};
+BevelPixels bevelPixelsOf(Rgb color);
+void putBevelPixels(Canvas& out, const BevelPixels& bevel, int n);
 
 // End of a row with its right-hand frame, the row break, and the first black
 // pixel of the next row: 6 pixels, pad byte, 11 pixels (52 bytes).

@@ -50,7 +50,9 @@ const std::string iconBytes = patternInput(0x1C);
 
 std::string composeTable(const std::string& background, const std::string& icons)
 {
-    return makeIconBar(barInputOf(background), barInputOf(icons));
+    std::string bar;
+    makeIconBar(barInputOf(background), barInputOf(icons), bar);
+    return bar;
 }
 
 // As the dialog's driver reads its two inputs: as far as each can be read.

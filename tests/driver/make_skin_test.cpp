@@ -47,6 +47,36 @@ TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
     }
 }
 
+// Made over the files of another skin (from other templates, colors and
+// title), over files longer than any output and over empty ones, a skin is
+// the one made afresh: nothing of what the files held is left.
+TEST(MakeSkin, OverEarlierFilesGivesTheBytesMadeAfresh)
+{
+    const std::string base = messageBaseTemplate(3);
+    const std::string icons = iconsTemplate(4, true);
+    const SkinTemplates whole = takeTemplates(base.data(), base.size(), icons.data(), icons.size());
+    const SkinTemplates cut = takeTemplates(base.data(), 300, icons.data(), 5000);
+    const SkinRequest earlier{"An Earlier Skin Of A Longer Title", Rgb{10, 10, 10}, Rgb{255, 0, 7}};
+    const SkinRequest request{"Blue & Gold", Rgb{40, 110, 220}, Rgb{240, 170, 30}};
+    SkinFiles longer;
+    for (std::string& file : longer)
+        file.assign(200000, 'x');
+    struct Case { const char* name; SkinFiles before; const SkinTemplates& templates; };
+    const Case cases[] = {
+        {"over another skin", makeSkin(cut, earlier), whole},
+        {"over another skin, templates cut short", makeSkin(whole, earlier), cut},
+        {"over longer files", longer, whole},
+        {"over empty files", SkinFiles(), cut},
+    };
+    for (const Case& c : cases) {
+        SkinFiles files = c.before;
+        makeSkin(c.templates, request, files);
+        const SkinFiles fresh = makeSkin(c.templates, request);
+        for (const OutputFile& file : outputFiles)
+            EXPECT_TRUE(skinFile(files, file.output) == skinFile(fresh, file.output)) << c.name << ": " << file.prefix;
+    }
+}
+
 // Only what the painters use is kept of a template, however long it is.
 TEST(MakeSkin, KeepsOnlyTheBytesItUses)
 {

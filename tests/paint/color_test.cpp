@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,25 @@ TEST(Color, ExtremeChannelsStayDefined)
     EXPECT_EQ(1288490290, lighten(Rgb{INT_MAX, 0, 0}).red);
     EXPECT_EQ(-1288490188, darken(Rgb{INT_MIN, 0, 0}).red);
     EXPECT_EQ(INT_MIN, blend(Rgb{INT_MAX, 0, 0}, Rgb{0, 0, 0}, 2.0).red);
+}
+
+// blendWithin takes blend's results for every weight from 0 to 1, the
+// extreme channels included: their sums stay inside the int range, so the
+// range test it leaves out never fails.
+TEST(Color, BlendWithinAWeightFrom0To1IsBlend)
+{
+    const int channels[] = {INT_MIN, INT_MIN + 1, -255, -1, 0, 1, 10, 128, 255, INT_MAX - 1, INT_MAX};
+    std::vector<double> weights = {0.0, 1e-300, 1e-17, 0.1, 0.25, 0.5, 0.58, 0.99, 1 - 1e-16, 1.0};
+    for (double x = 0; x <= 0.99; x = (1 / 17.0) + x)
+        weights.push_back(x); // a gradient's steps, as it adds them up
+    for (int a : channels) {
+        for (int b : channels) {
+            for (double x : weights) {
+                SCOPED_TRACE(testing::Message() << a << " " << b << " " << x);
+                expectRgb(blend(Rgb{a, b, a}, Rgb{b, a, 0}, x), blendWithin(Rgb{a, b, a}, Rgb{b, a, 0}, x));
+            }
+        }
+    }
 }
 
 TEST(Color, PaletteWithTheDialogDefaults)
