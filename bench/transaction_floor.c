@@ -17,7 +17,13 @@
  * How: each file is staged beside its place, in the hidden folder ".floor"
  * of FOLDER under a fixed name ("new-I"), then one write of the journal
  * names what follows; each file that stands in a place is set aside by a
- * rename ("old-I"), and then each staged file moves in. A commit mark (the
+ * rename ("old-I"), and then each staged file moves in. Under Wine a rename
+ * or a removal of a link of the file system beneath moves or removes the
+ * file it points to: as the command line does, the floor opens each entry
+ * that stands in a place before the journal is written, checks that what
+ * it opened is the entry at that name itself, and renames it through that
+ * handle. (Where it is not, the command line copies it aside; the floor
+ * refuses the folder, before anything is written.) A commit mark (the
  * journal renamed) is made only when something was set aside, which is then
  * removed; without it removing the journal commits. The hidden folder
  * lasts from run to run, as the command line's own does: a run makes it when
@@ -40,6 +46,7 @@
  * POSIX names would add their own work to every call. */
 #ifdef _WIN32
 #include <windows.h>
+#include <winternl.h>
 typedef HANDLE File;
 #define NO_FILE INVALID_HANDLE_VALUE
 static File createFile(const char* path)
@@ -80,9 +87,27 @@ static int moveFile(const char* from, const char* to)
 {
     return MoveFileExA(from, to, 0) ? 0 : -1; /* the place is free: never a replacing move */
 }
+/* An old file put back over the new one moved in. */
+static int moveBack(const char* from, const char* to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
+}
+static HANDLE openToChange(const char* path);
+static int reachesItself(HANDLE opened, const char* path);
+/* Removed through a handle checked to reach the entry itself, as the
+ * command line removes: Wine would remove what a link points to. */
 static int removeFile(const char* path)
 {
-    return DeleteFileA(path) ? 0 : -1;
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return -1;
+    FILE_DISPOSITION_INFO removal = {TRUE};
+    const int itself = reachesItself(opened, path);
+    const BOOL done = itself && SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
+    const DWORD code = itself ? GetLastError() : ERROR_ACCESS_DENIED;
+    CloseHandle(opened);
+    SetLastError(code);
+    return done ? 0 : -1;
 }
 /* 0 when the folder was made or already stands. */
 static int makeFolder(const char* path)
@@ -101,6 +126,86 @@ static int existsAt(const char* path)
 static void killed(void)
 {
     TerminateProcess(GetCurrentProcess(), 137);
+}
+
+/* An entry standing in a place, opened to be set aside by a rename. */
+typedef HANDLE Standing;
+#define NOT_STANDING INVALID_HANDLE_VALUE
+
+/* The system's name of a path on a drive, as a handle reports the name of
+ * what it reaches: a backslash, two question marks and a backslash before
+ * the full path. */
+static int systemName(const char* path, WCHAR* name, size_t room)
+{
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path, MAX_PATH, full, NULL);
+    if (length == 0 || length >= MAX_PATH || full[1] != ':')
+        return -1;
+    name[0] = name[3] = L'\\';
+    name[1] = name[2] = L'?';
+    return MultiByteToWideChar(CP_ACP, 0, full, -1, name + 4, (int)room - 4) > 0 ? 0 : -1;
+}
+
+/* Whether the handle reaches the entry at `path` itself: Wine names what a
+ * handle reaches by the path it opened, links resolved. */
+static int reachesItself(HANDLE opened, const char* path)
+{
+    static char buffer[sizeof(UNICODE_STRING) + 2 * 1024];
+    WCHAR own[MAX_PATH + 8];
+    ULONG got = 0;
+    if (NtQueryObject(opened, ObjectNameInformation, buffer, sizeof buffer, &got) < 0 ||
+        systemName(path, own, MAX_PATH + 8) != 0)
+        return 0;
+    const UNICODE_STRING* reached = (const UNICODE_STRING*)buffer;
+    const size_t length = reached->Length / sizeof(WCHAR);
+    /* Anything else (a link to a folder on the way too, or Windows, which
+     * names the device) the command line looks at further; the floor
+     * refuses it. */
+    return wcslen(own) == length && wcsncmp(own, reached->Buffer, length) == 0;
+}
+
+/* 1 when an entry stands at the path, opened in `held`; 0 when none does;
+ * -1 when what would be renamed is not the entry itself (a link Wine
+ * follows) or it cannot be opened. */
+static HANDLE openToChange(const char* path)
+{
+    return CreateFileA(path, DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+}
+
+static int standsAt(const char* path, Standing* held)
+{
+    *held = openToChange(path);
+    if (*held == NOT_STANDING)
+        return wasMissing() ? 0 : -1;
+    if (reachesItself(*held, path))
+        return 1;
+    CloseHandle(*held);
+    *held = NOT_STANDING;
+    return -1;
+}
+
+static void letGo(Standing* held)
+{
+    if (*held != NOT_STANDING)
+        CloseHandle(*held);
+    *held = NOT_STANDING;
+}
+
+/* The entry opened by standsAt renamed to the free name `to`. */
+static int setAsideHeld(Standing* held, const char* from, const char* to)
+{
+    (void)from;
+    char buffer[sizeof(FILE_RENAME_INFO) + 2 * (MAX_PATH + 8)];
+    FILE_RENAME_INFO* info = (FILE_RENAME_INFO*)(void*)buffer;
+    if (systemName(to, info->FileName, MAX_PATH + 8) != 0)
+        return -1;
+    info->ReplaceIfExists = FALSE;
+    info->RootDirectory = NULL;
+    info->FileNameLength = (DWORD)(wcslen(info->FileName) * sizeof(WCHAR));
+    const BOOL done = SetFileInformationByHandle(*held, FileRenameInfo, info, sizeof buffer);
+    letGo(held);
+    return done ? 0 : -1;
 }
 #else
 #include <sys/mman.h>
@@ -140,6 +245,10 @@ static int moveFile(const char* from, const char* to)
 {
     return rename(from, to);
 }
+static int moveBack(const char* from, const char* to)
+{
+    return rename(from, to);
+}
 static int removeFile(const char* path)
 {
     return unlink(path);
@@ -160,6 +269,27 @@ static int existsAt(const char* path)
 static void killed(void)
 {
     raise(SIGKILL);
+}
+
+/* A rename moves the name itself, a link's too: nothing to hold. */
+typedef int Standing;
+#define NOT_STANDING 0
+
+static int standsAt(const char* path, Standing* held)
+{
+    *held = existsAt(path);
+    return *held;
+}
+
+static void letGo(Standing* held)
+{
+    *held = NOT_STANDING;
+}
+
+static int setAsideHeld(Standing* held, const char* from, const char* to)
+{
+    letGo(held);
+    return rename(from, to);
 }
 #endif
 
@@ -285,7 +415,7 @@ static void undo(const struct Entry* entries, int count)
         hiddenPath(staged, "new", i);
         if (entries[i].hadOld) {
             if (exists(old))
-                moveFile(old, place);
+                moveBack(old, place);
         } else if (!exists(staged)) {
             removeFile(place); /* ours: moved in, as the staged file is gone */
         }
@@ -294,8 +424,9 @@ static void undo(const struct Entry* entries, int count)
 }
 
 /* What a run left: a commit mark finishes it, a whole journal undoes it,
- * and staged files without a journal go. */
-static void settle(void)
+ * and staged files without a journal go; -1 when one of those cannot be
+ * removed (under Wine, a link there). */
+static int settle(void)
 {
     struct Entry entries[MAX_FILES];
     int count = 0;
@@ -315,17 +446,29 @@ static void settle(void)
         /* Staged in order: the first one missing ends what a run staged. */
         for (int i = 0; i < MAX_FILES; ++i) {
             hiddenPath(path, "new", i);
-            if (removeFile(path) != 0 && wasMissing())
-                break;
+            if (removeFile(path) == 0)
+                continue;
+            if (!wasMissing())
+                return -1; /* a staged name a run would write through */
+            break;
         }
         removeFile(journal); /* one cut short, if any */
     }
+    return 0;
 }
 
 static int fail(const char* what, const char* name)
 {
     fprintf(stderr, "transaction_floor: %s: %s\n", name, what);
     return 1;
+}
+
+/* Back to the old files, the entries still held let go first. */
+static void undoAll(Standing* held, int count)
+{
+    for (int i = 0; i < count; ++i)
+        letGo(&held[i]);
+    settle();
 }
 
 /* One transaction: the `count` files given, all old or all new. */
@@ -344,20 +487,26 @@ static int publish(struct Entry* entries, const char* const* bytes, const size_t
         }
     }
 
-    /* The journal, in one write. */
+    /* The journal, in one write, once each entry standing in a place is
+     * held to be set aside. */
+    Standing held[MAX_FILES];
     char text[MAX_FILES * 300 + 64];
     int length = snprintf(text, sizeof text, "floor journal\n");
     int setAside = 0;
     for (int i = 0; i < count; ++i) {
         pathOf(place, entries[i].name);
-        entries[i].hadOld = exists(place);
+        entries[i].hadOld = standsAt(place, &held[i]);
+        if (entries[i].hadOld < 0) {
+            undoAll(held, i);
+            return fail("cannot be set aside by a rename of its own entry", entries[i].name);
+        }
         setAside |= entries[i].hadOld;
         length += snprintf(text + length, sizeof text - (size_t)length, "%d %d %s\n", i, entries[i].hadOld,
                            entries[i].name);
     }
     length += snprintf(text + length, sizeof text - (size_t)length, "end\n");
     if (writeStep(journal, text, (size_t)length) != 0) {
-        settle();
+        undoAll(held, count);
         return fail("cannot be written", journal);
     }
 
@@ -365,8 +514,8 @@ static int publish(struct Entry* entries, const char* const* bytes, const size_t
     for (int i = 0; i < count; ++i) {
         pathOf(place, entries[i].name);
         hiddenPath(old, "old", i);
-        if (entries[i].hadOld && renameStep(place, old) != 0) {
-            settle();
+        if (entries[i].hadOld && (step() != 0 || setAsideHeld(&held[i], place, old) != 0)) {
+            undoAll(held, count);
             return fail("cannot be set aside", entries[i].name);
         }
     }
@@ -413,7 +562,8 @@ int main(int argc, char** argv)
     const char* fault = getenv("FLOOR_FAULT");
     if (fault && sscanf(fault, "fail:%d", &faultStep) != 1)
         faultKills = sscanf(fault, "kill:%d", &faultStep) == 1;
-    settle();
+    if (settle() != 0)
+        return fail("holds a staged file that cannot be removed", folder);
     if (strcmp(argv[1], "--settle") == 0)
         return 0;
 

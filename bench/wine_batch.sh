@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # A batch of 300 skins by skincolor-cli.exe under Wine, process start to
-# exit, against transaction_floor.exe under Wine publishing the same 1,500
-# files from memory, a skin's five at a time with the command line's
-# guarantees (the strip 300 times over, as the generator rewrites it for
-# each skin). Under Wine every file operation goes through the Wine server,
-# so this shows what the command line's file operations per skin cost. The
-# two run by turns in one warm prefix of the Wine harness (which one goes
-# first alternates), each run in a fresh folder of its own; the figure is
-# the median of each side and the median of the pairs' ratios.
+# exit, against transaction_floor.exe (the same floor's Windows build, and
+# tested under Wine as the native one is) publishing the same 1,500 files
+# from memory, a skin's five at a time with the command line's guarantees
+# (the strip 300 times over, as the generator rewrites it for each skin,
+# each time set aside by a rename checked not to move what a link leads
+# to). Under Wine every file operation goes through the Wine server, so
+# this shows what the command line's file operations per skin cost. The two
+# run by turns in one warm prefix of the Wine harness (which one goes first
+# alternates), each run in a fresh folder of its own; the figure is the
+# median of each side and the median of the pairs' ratios. A pair takes
+# about 5 seconds: the default 101 pairs, about 8 minutes.
 #
-#   bench/wine_batch.sh [BUILD_DIR [PAIRS]]   (default: build/windows-i686, 21)
+#   bench/wine_batch.sh [BUILD_DIR [PAIRS]]   (default: build/windows-i686, 101)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/bench/lib.sh"
@@ -17,7 +20,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/windows-i686}
 [ -d "$build" ] || { echo "wine_batch: $build is no build folder" >&2; exit 1; }
 build=$(cd "$build" && pwd)
-pairs=${2:-21}
+pairs=${2:-101}
 cli=$build/skincolor/cli/skincolor-cli.exe
 floor=$build/bench/transaction_floor.exe
 for program in "$cli" "$floor"; do

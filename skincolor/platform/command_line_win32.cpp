@@ -3,19 +3,12 @@
 // marked as not.
 #include "platform/command_line.h"
 
+#include "platform/wide_text_win32.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
 namespace {
-
-std::wstring wideOf(const std::string& text)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
 
 CommandLineArgument narrowed(const wchar_t* wide)
 {

@@ -80,10 +80,22 @@ struct FileSystem {
     // Replaces the entry `to` with `from` in one step (a file or a link at
     // `to` is replaced, never written through).
     virtual FileError replaceEntry(const std::string& from, const std::string& to) = 0;
+    // Whether a rename of the entry at `path` moves that entry itself:
+    // false where it would move what a link there leads to (Wine opens,
+    // renames and removes a link of the file system beneath as the file it
+    // points to), and where it cannot be told.
+    virtual bool renamesItself(const std::string& path) = 0;
+    // Renames the entry at `from` to `to` in one step, as replaceEntry does,
+    // once the entry it opened is found to be the one renamesItself tells
+    // of: notAFile when it is not. For an entry the program did not make
+    // this run (one set aside, or one found on the disk).
+    virtual FileError moveItself(const std::string& from, const std::string& to) = 0;
     // Makes what was written to the file or folder at `path` reach the
     // disk: the file's bytes, or a folder's entries (on Windows, where a
     // folder cannot be flushed so, replaceEntry writes through instead).
     virtual FileError flush(const std::string& path) = 0;
+    // Removes the file itself, never what a link there leads to (notAFile
+    // where Wine would remove that instead).
     virtual FileError removeFile(const std::string& path) = 0;
     // Gives the new file `to` the permissions (and, run as root, the owner)
     // that `like`, a plain file's facts, says, so that a file replacing

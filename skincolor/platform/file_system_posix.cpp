@@ -118,6 +118,17 @@ FileError replaceEntry(const std::string& from, const std::string& to)
     return lastError(::rename(from.c_str(), to.c_str()));
 }
 
+// A rename moves the name, a link's too, never what it leads to.
+bool renamesItself(const std::string&)
+{
+    return true;
+}
+
+FileError moveItself(const std::string& from, const std::string& to)
+{
+    return replaceEntry(from, to);
+}
+
 FileError flush(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

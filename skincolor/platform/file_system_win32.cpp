@@ -4,11 +4,14 @@
 
 #include "platform/folder_path.h"
 #include "platform/disk_names.h"
+#include "platform/wide_text_win32.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,104 @@ FileError lastError(BOOL done)
 {
     return done ? FileError::none : errorOf(GetLastError());
 }
+
+// The system's own name of a full path, as a handle reports it: the full
+// path behind the prefix of the system's names (a backslash, two question
+// marks, a backslash), and "UNC" before a share's server.
+std::wstring systemPath(const std::string& full)
+{
+    static const std::wstring prefix{L'\\', L'?', L'?', L'\\'};
+    if (full.size() >= 4 && full[0] == '\\' && full[1] == '\\' && full[2] == '?' && full[3] == '\\')
+        return prefix + wideOf(full.substr(4));
+    if (full.compare(0, 2, "\\\\") == 0)
+        return prefix + L"UNC\\" + wideOf(full.substr(2));
+    return prefix + wideOf(full);
+}
+
+// The full path of `path`, and where its last name starts in it.
+bool fullPathOf(const std::string& path, std::string& full, size_t& leaf)
+{
+    char buffer[MAX_PATH];
+    char* last = nullptr;
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, &last);
+    if (length == 0 || length >= MAX_PATH || last == nullptr)
+        return false;
+    full.assign(buffer, length);
+    leaf = static_cast<size_t>(last - buffer);
+    return true;
+}
+
+// The name of what an open handle reaches, as the system keeps it: under
+// Wine the system's name of the path of the file it opened, links
+// resolved; on Windows its device's path ("\Device\HarddiskVolume2\...").
+// One call.
+bool reachedName(HANDLE handle, std::wstring& name)
+{
+    alignas(8) char buffer[sizeof(UNICODE_STRING) + 2 * 1024];
+    ULONG length = 0;
+    if (NtQueryObject(handle, ObjectNameInformation, buffer, sizeof buffer, &length) < 0)
+        return false;
+    const UNICODE_STRING* text = reinterpret_cast<const UNICODE_STRING*>(buffer);
+    name.assign(text->Buffer, text->Length / sizeof(wchar_t));
+    return true;
+}
+
+// The entry at `path`, opened to be renamed or removed. Windows opens a
+// link there as the link; Wine opens a link of the file system beneath as
+// the file it points to, and renames or removes that file (whatever the
+// flags say).
+HANDLE openToChange(const std::string& path)
+{
+    return CreateFileA(path.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+// Whether the entry `opened` is the one `path` names itself, not one a link
+// there leads to: what the handle reaches is the path itself, or (on
+// Windows, or where a folder on the way is a link) the path's last name in
+// what its folder reaches. Either name is matched exactly, letter case
+// too: anything else is taken for a link.
+bool isItself(HANDLE opened, const std::string& path)
+{
+    std::wstring reached, folder;
+    std::string full;
+    size_t leaf = 0;
+    if (!reachedName(opened, reached) || !fullPathOf(path, full, leaf))
+        return false;
+    if (reached == systemPath(full))
+        return true;
+    HANDLE parent = CreateFileA(full.substr(0, leaf).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (parent == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = reachedName(parent, folder);
+    CloseHandle(parent);
+    if (!known)
+        return false;
+    if (folder.empty() || folder.back() != L'\\')
+        folder += L'\\';
+    return reached == folder + wideOf(full.substr(leaf));
+}
+
+// The entry at `path` renamed or removed (`what` and `request`, as
+// SetFileInformationByHandle takes them) through a handle checked to reach
+// the entry itself: notAFile when it does not.
+FileError changedItself(const std::string& path, FILE_INFO_BY_HANDLE_CLASS what, void* request, DWORD size)
+{
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return errorOf(GetLastError());
+    if (!isItself(opened, path)) {
+        CloseHandle(opened);
+        return FileError::notAFile;
+    }
+    const BOOL done = SetFileInformationByHandle(opened, what, request, size);
+    const DWORD code = GetLastError();
+    CloseHandle(opened);
+    return done ? FileError::none : errorOf(code);
+}
+
 
 // Which file an open handle is.
 bool identityOf(HANDLE file, FileIdentity& identity)
@@ -113,6 +214,36 @@ FileError replaceEntry(const std::string& from, const std::string& to)
     return lastError(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
+bool renamesItself(const std::string& path)
+{
+    HANDLE opened = openToChange(path);
+    if (opened == INVALID_HANDLE_VALUE)
+        return false;
+    const bool itself = isItself(opened, path);
+    CloseHandle(opened);
+    return itself;
+}
+
+// Renamed through the handle checked, so that what is renamed is what was
+// checked. Between a place and the work folder beside it, on one volume, a
+// rename needs no write-through (which only a move by a copy heeds).
+FileError moveItself(const std::string& from, const std::string& to)
+{
+    std::string full;
+    size_t leaf = 0;
+    if (!fullPathOf(to, full, leaf))
+        return FileError::pathTooLong;
+    const std::wstring name = systemPath(full);
+    const size_t bytes = name.size() * sizeof(wchar_t);
+    std::vector<std::uint64_t> buffer((sizeof(FILE_RENAME_INFO) + bytes) / sizeof(std::uint64_t) + 1);
+    FILE_RENAME_INFO* request = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    request->ReplaceIfExists = TRUE;
+    request->RootDirectory = nullptr;
+    request->FileNameLength = static_cast<DWORD>(bytes);
+    std::copy(name.begin(), name.end(), request->FileName);
+    return changedItself(from, FileRenameInfo, request, static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t)));
+}
+
 // A folder's entries reach the disk through MOVEFILE_WRITE_THROUGH; only a
 // file is flushed here.
 FileError flush(const std::string& path)
@@ -132,9 +263,12 @@ FileError flush(const std::string& path)
     return flushed ? FileError::none : errorOf(code);
 }
 
+// Removed through a handle checked to reach the entry itself, as a rename
+// is: Wine would remove what a link of the file system beneath points to.
 FileError removeFile(const std::string& path)
 {
-    return lastError(DeleteFileA(path.c_str()));
+    FILE_DISPOSITION_INFO removal{TRUE};
+    return changedItself(path, FileDispositionInfo, &removal, sizeof removal);
 }
 
 FileError makeHiddenFolder(const std::string& path)

@@ -27,13 +27,6 @@ constexpr bool namesIgnoreCase = windowsSystem;
 // Windows programs also answer the system's own words for help ("/?").
 constexpr bool windowsHelpWords = windowsSystem;
 
-// How an earlier entry at an output's place is set aside while a skin is
-// published: natively it is renamed into the work folder. On Windows it is
-// copied there and the new file renamed over the entry itself, since the
-// entry may be a link of the file system beneath that Wine shows as the
-// file it points to: deleting it, once set aside, would delete that file.
-constexpr bool setAsideByCopy = windowsSystem;
-
 // The longest path, in characters, that the Windows calls the programs
 // make take (MAX_PATH less its terminating null); 0: no limit that a run
 // checks for itself.

@@ -19,9 +19,15 @@ bool fileIdentity(const std::string& path, FileIdentity& identity);
 // is replaced, never written through).
 FileError replaceEntry(const std::string& from, const std::string& to);
 
+// Whether a rename of the entry at `path` moves that entry itself, not
+// what a link there leads to; and that rename, checked on what it renames.
+bool renamesItself(const std::string& path);
+FileError moveItself(const std::string& from, const std::string& to);
+
 // The file's bytes, or a folder's entries, on the disk.
 FileError flush(const std::string& path);
 
+// The file itself, never what a link there leads to.
 FileError removeFile(const std::string& path);
 
 // The permissions (and, run as root, the owner) that `like` says, given

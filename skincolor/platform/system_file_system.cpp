@@ -17,6 +17,11 @@ struct SystemFileSystem : FileSystem {
     {
         return systemCalls::replaceEntry(from, to);
     }
+    bool renamesItself(const std::string& path) override { return systemCalls::renamesItself(path); }
+    FileError moveItself(const std::string& from, const std::string& to) override
+    {
+        return systemCalls::moveItself(from, to);
+    }
     FileError flush(const std::string& path) override { return systemCalls::flush(path); }
     FileError removeFile(const std::string& path) override { return systemCalls::removeFile(path); }
     FileError keepMode(const EntryFacts& like, const std::string& to) override

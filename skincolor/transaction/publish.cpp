@@ -2,7 +2,6 @@
 
 #include "utils/quoted.h"
 #include "platform/folder_path.h"
-#include "platform/platform_rules.h"
 #include "platform/disk_names.h"
 #include "transaction/settle.h"
 
@@ -55,8 +54,12 @@ FileError flushed(Run& run, const std::string& path)
 }
 
 // The journal as it will be written: each move with how its earlier entry
-// is set aside and what it and the new file are. Where the platform sets
-// aside by a copy, the earlier bytes are read now, to be hashed.
+// is set aside and what it and the new file are. An earlier entry is
+// renamed into the work folder where that moves the entry itself. Where it
+// would move what a link leads to (a link of the file system beneath, under
+// Wine, which would then remove that file once the skin is published), its
+// bytes are copied there instead, read now to be hashed, and the new file
+// is renamed over the entry itself.
 Outcome planJournal(Run& run)
 {
     run.journal.id = newJournalId();
@@ -71,11 +74,12 @@ Outcome planJournal(Run& run)
         JournalMove& move = run.journal.moves[i];
         run.copyOf.push_back(nullptr);
         if (file.replaces) {
-            move.how = setAsideByCopy ? SetAside::copy : SetAside::rename;
+            const std::string& place = run.places[i];
+            const bool byCopy = !run.fs.renamesItself(place);
+            move.how = byCopy ? SetAside::copy : SetAside::rename;
             move.earlier.size = file.earlierSize;
             const std::string* earlier = file.earlierBytes;
-            if (setAsideByCopy) {
-                const std::string& place = run.places[i];
+            if (byCopy) {
                 const EntryFacts facts = run.fs.entryFacts(place, true);
                 if (facts.kind != EntryKind::file)
                     return failed(place, "could not be set aside", facts.kind == EntryKind::missing ? facts.error
@@ -164,7 +168,7 @@ Outcome setAside(Run& run)
             continue;
         const std::string& place = run.places[i];
         const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
-        const FileError done = move.how == SetAside::rename ? run.fs.replaceEntry(place, aside)
+        const FileError done = move.how == SetAside::rename ? run.fs.moveItself(place, aside)
                                                             : run.fs.writeFile(aside, *run.copyOf[i]);
         if (done != FileError::none)
             return failed(place, "could not be put in place", done);

@@ -5,8 +5,9 @@
 //   2. stage:     every new file is written there, and the folders to make
 //                 (Imagez, Color) are made;
 //   3. set aside and move in, place by place: the earlier entry is renamed
-//      into the work folder (on Windows its bytes are copied there), and
-//      the new file renamed into its place;
+//      into the work folder (or, where a rename would move what a link
+//      leads to, its bytes are copied there), and the new file renamed
+//      into its place;
 //   4. commit:    the journal becomes "committed" with one rename, or, when
 //                 nothing was set aside, is removed: the skin is published;
 //   5. clean up:  the entries set aside are removed, then the journal.

@@ -136,7 +136,7 @@ Outcome undoMove(FileSystem& fs, const JournalMove& move, const MovePaths& paths
         }
         if (present(is.place) && !movedIn)
             return notMade(paths.place, paths.aside);
-        done = fs.replaceEntry(paths.aside, paths.place);
+        done = fs.moveItself(paths.aside, paths.place);
         break;
     }
     if (!gone(done))
@@ -150,7 +150,7 @@ Outcome undoMove(FileSystem& fs, const JournalMove& move, const MovePaths& paths
 Outcome finishMove(FileSystem& fs, const JournalMove& move, const MovePaths& paths, const Looked& is)
 {
     if (present(is.staged)) {
-        const FileError moved = fs.replaceEntry(paths.staged, paths.place);
+        const FileError moved = fs.moveItself(paths.staged, paths.place);
         if (moved != FileError::none)
             return failed(paths.place, "could not be put in place", moved);
     }
@@ -201,7 +201,7 @@ Outcome settleWithoutJournal(FileSystem& fs, const Side& side, const std::vector
             return failed(place, "cannot be looked at", facts.error);
         if (present(facts) && facts.kind != EntryKind::file)
             return notMade(place, path);
-        const FileError back = fs.replaceEntry(path, place);
+        const FileError back = fs.moveItself(path, place);
         if (back != FileError::none)
             return failed(place, "could not be put back", back);
     }

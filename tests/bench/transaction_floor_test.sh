@@ -6,16 +6,35 @@
 # new after, and without a hidden file once it is settled (at once after a
 # refusal before the commit, by the next start after a kill) but its empty
 # hidden folder, which lasts. A run with no fault takes exactly the steps
-# counted here, and a later run completes.
+# counted here, and a later run completes. A link in a place never has
+# what it points to moved, changed or removed: natively the link is
+# replaced; the Windows floor under Wine, which would rename what the link
+# points to, refuses the folder and leaves it as it was; nor is what a link
+# at a hidden name points to removed. With HARNESS, FLOOR is the Windows
+# floor, run under Wine by it.
 #
-#   transaction_floor_test.sh FLOOR WORK
+#   transaction_floor_test.sh FLOOR WORK [HARNESS]
 set -u
-FLOOR=$1 WORK=$2
+FLOOR=$1 WORK=$2 harness=${3:-}
+. "$(dirname "$0")/../support/checks.sh"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 names=(message-window-Ocean.bmp icons-Ocean.bmp required-background.bmp Ocean.xml Ocean.bat)
 failures=0
 problem() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# floor [--settle] PACK|FOLDER [FOLDER]: the floor, natively or under Wine.
+floor() {
+    if [ -z "$harness" ]; then
+        "$FLOOR" "$@"
+        return
+    fi
+    local arg args=()
+    for arg in "$@"; do
+        case $arg in /*) args+=("$(windows_path "$arg")") ;; *) args+=("$arg") ;; esac
+    done
+    "$harness" exec "$FLOOR" "${args[@]}"
+}
 
 # pack NAME TAG: the five files, each its name and the tag, as PACK.
 pack() {
@@ -45,7 +64,7 @@ hidden() { find "$1" -mindepth 1 -name '.*' ! \( -name .floor -type d -empty \) 
 fresh() { # MODE FOLDER
     rm -rf "$2"
     mkdir -p "$2"
-    [ "$1" = rerun ] && "$FLOOR" "$WORK/old.pack" "$2"
+    [ "$1" = rerun ] && floor "$WORK/old.pack" "$2"
     return 0
 }
 
@@ -56,9 +75,9 @@ for mode in first rerun; do
     folder=$WORK/case
     # The step count: the last step can be refused, one more cannot.
     fresh $mode "$folder"
-    FLOOR_FAULT=fail:$steps "$FLOOR" "$WORK/new.pack" "$folder" 2>/dev/null && problem "$mode: step $steps was not taken"
+    FLOOR_FAULT=fail:$steps floor "$WORK/new.pack" "$folder" 2>/dev/null && problem "$mode: step $steps was not taken"
     fresh $mode "$folder"
-    FLOOR_FAULT=fail:$((steps + 1)) "$FLOOR" "$WORK/new.pack" "$folder" || problem "$mode: more than $steps steps"
+    FLOOR_FAULT=fail:$((steps + 1)) floor "$WORK/new.pack" "$folder" || problem "$mode: more than $steps steps"
     [ "$(state "$folder")" = new ] || problem "$mode: a run without a fault gives $(state "$folder")"
     [ -z "$(hidden "$folder")" ] || problem "$mode: a run without a fault leaves $(hidden "$folder")"
 
@@ -68,26 +87,50 @@ for mode in first rerun; do
         for kind in fail kill; do
             fresh $mode "$folder"
             # In a subshell, which reports the kill to nowhere.
-            (FLOOR_FAULT=$kind:$n "$FLOOR" "$WORK/new.pack" "$folder"; exit $?) 2>/dev/null
+            (FLOOR_FAULT=$kind:$n floor "$WORK/new.pack" "$folder"; exit $?) 2>/dev/null
             rc=$?
             [ $rc -ne 0 ] || problem "$mode, $kind at step $n: the run succeeded"
             if [ $kind = kill ]; then
                 [ $rc -eq 137 ] || problem "$mode, kill at step $n: exit code $rc"
-                "$FLOOR" --settle "$folder" || problem "$mode, kill at step $n: settling failed"
+                floor --settle "$folder" || problem "$mode, kill at step $n: settling failed"
             elif [ "$n" -le "$commit" ]; then
                 # A refusal before the commit is undone at once.
                 [ -z "$(hidden "$folder")" ] || problem "$mode, fail at step $n: left $(hidden "$folder")"
             fi
             got=$(state "$folder")
             [ "$got" = "$want" ] || problem "$mode, $kind at step $n: the folder holds $got, not $want"
-            "$FLOOR" --settle "$folder" || problem "$mode, $kind at step $n: settling failed"
+            floor --settle "$folder" || problem "$mode, $kind at step $n: settling failed"
             [ "$(state "$folder")" = "$want" ] || problem "$mode, $kind at step $n: settling changed the files"
             [ -z "$(hidden "$folder")" ] || problem "$mode, $kind at step $n: settled, left $(hidden "$folder")"
-            "$FLOOR" "$WORK/new.pack" "$folder" || problem "$mode, $kind at step $n: the next run failed"
+            floor "$WORK/new.pack" "$folder" || problem "$mode, $kind at step $n: the next run failed"
             [ "$(state "$folder")" = new ] || problem "$mode, $kind at step $n: the next run gives $(state "$folder")"
         done
     done
 done
+
+# A link in a place, to a file beside the folder.
+folder=$WORK/case
+fresh rerun "$folder"
+echo "beside" >"$WORK/beside"
+rm "$folder/Ocean.xml"
+ln -s ../beside "$folder/Ocean.xml"
+if [ -z "$harness" ]; then
+    floor "$WORK/new.pack" "$folder" || problem "a link in a place: the run failed"
+    [ "$(state "$folder")" = new ] && [ ! -L "$folder/Ocean.xml" ] || problem "a link in a place is not replaced"
+else
+    floor "$WORK/new.pack" "$folder" 2>/dev/null && problem "a link in a place: the run succeeded under Wine"
+    [ "$(readlink "$folder/Ocean.xml")" = ../beside ] || problem "a link in a place was moved or removed"
+fi
+[ "$(cat "$WORK/beside")" = beside ] || problem "a link in a place had what it points to changed or moved"
+[ -z "$(hidden "$folder")" ] || problem "a link in a place: the run left $(hidden "$folder")"
+# A link at one of the floor's own hidden names, as a killed run would
+# leave its staged file: what it points to is never removed.
+fresh first "$folder"
+mkdir "$folder/.floor"
+ln -s ../../beside "$folder/.floor/new-0"
+floor "$WORK/new.pack" "$folder" 2>/dev/null
+[ "$(cat "$WORK/beside")" = beside ] || problem "a link at a hidden name had what it points to removed"
+
 rm -rf "$WORK"
 [ $failures -eq 0 ] && echo "transaction floor: every refused or killed step settles"
 [ $failures -eq 0 ]

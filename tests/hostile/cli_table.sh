@@ -386,6 +386,16 @@ row "a file at the work folder's name" 1 "'skin/.skincolor-staging': is a file" 
 new_case work-foreign; mkdir "$CASE/skin/.skincolor-staging"; echo keep >"$CASE/skin/.skincolor-staging/keep.txt"
 row "a folder at the work folder's name holding a file of its own" 1 \
     "'skin/.skincolor-staging': holds entries skincolor-cli did not make" "" -- "${colors[@]}" --title W --skin skin
+# A link at one of its own names in the work folder, as an archive may
+# carry: what it points to, beside the skin folder, is never removed or
+# moved, though Wine removes and renames what such a link points to.
+for planted in new-0123456789abcdef-0 aside-0123456789abcdef-x-W; do
+    new_case work-planted; mkdir "$CASE/skin/.skincolor-staging"
+    ln -s ../../beside.txt "$CASE/skin/.skincolor-staging/$planted"
+    run_cli "${colors[@]}" --title W --skin skin
+    [ "$(cat "$CASE/beside.txt")" = beside ] && { [ "$mode" = wine ] || [ "$rc" -eq 0 ]; }
+    check "a link at the work folder's $planted: what it points to is kept (exit $rc: ${err:-no message})" $?
+done
 # Nor is its lock file: a link or a folder at its name is named. (Wine
 # shows a link of the file system beneath as the file it points to, which
 # the lock then opens, and writes nothing to.)

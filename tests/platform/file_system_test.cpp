@@ -48,6 +48,33 @@ TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndAFlushKeepsIt)
     EXPECT_EQ(FileError::notFound, fs.flush(folder.file("none")));
 }
 
+// A rename that sets an entry aside moves that entry itself: a file keeps
+// its bytes and identity; natively a link moves as the link, what it
+// points to untouched. (Under Wine a link of the file system beneath is
+// made from outside it: tests/hostile and tests/bench make one.)
+TEST(FileSystem, MovingAnEntryItselfMovesTheNameNotWhatItLeadsTo)
+{
+    TempFolder folder;
+    writeFile(folder.file("place"), "earlier");
+    FileIdentity before{}, after{};
+    ASSERT_TRUE(fs.fileIdentity(folder.file("place"), before));
+    EXPECT_TRUE(fs.renamesItself(folder.file("place")));
+    ASSERT_EQ(FileError::none, fs.moveItself(folder.file("place"), folder.file("aside")));
+    EXPECT_EQ("earlier", readFile(folder.file("aside")));
+    EXPECT_FALSE(fileExists(folder.file("place")));
+    ASSERT_TRUE(fs.fileIdentity(folder.file("aside"), after));
+    EXPECT_TRUE(sameFile(before, after));
+    EXPECT_EQ(FileError::notFound, fs.moveItself(folder.file("place"), folder.file("again")));
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    writeFile(folder.file("beside"), "beside");
+    std::filesystem::create_symlink("beside", folder.file("link"));
+    EXPECT_TRUE(fs.renamesItself(folder.file("link")));
+    ASSERT_EQ(FileError::none, fs.moveItself(folder.file("link"), folder.file("link-aside")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link-aside")));
+    EXPECT_EQ("beside", readFile(folder.file("beside")));
+#endif
+}
+
 TEST(FileSystem, AFolderHasOneLockHolderAtATime)
 {
 #ifdef __EMSCRIPTEN__

@@ -6,7 +6,9 @@
 // `failAt` on does nothing and fails, the cleanup too: what a run killed
 // there leaves (its locks go, as a killed process's do). With `torn`, a
 // write that fails first writes the first half of its bytes, as a write
-// cut short by a full disk or a kill does.
+// cut short by a full disk or a kill does. With `copiesAside`, no rename
+// is taken to move an entry itself, as where each is a link Wine follows:
+// every earlier entry is set aside by a copy.
 #pragma once
 
 #include "platform/file_system.h"
@@ -20,6 +22,7 @@ public:
     FileError fault = FileError::other;
     bool killed = false;
     bool torn = false;
+    bool copiesAside = false;
     int calls = 0;
     std::vector<std::string> names; // each call's operation, for a failure's message
 
@@ -36,6 +39,14 @@ public:
     FileError replaceEntry(const std::string& from, const std::string& to) override
     {
         return fails("replaceEntry") ? fault : real().replaceEntry(from, to);
+    }
+    bool renamesItself(const std::string& path) override
+    {
+        return !fails("renamesItself") && !copiesAside && real().renamesItself(path); // failing, it cannot tell
+    }
+    FileError moveItself(const std::string& from, const std::string& to) override
+    {
+        return fails("moveItself") ? fault : real().moveItself(from, to);
     }
     FileError flush(const std::string& path) override { return fails("flush") ? fault : real().flush(path); }
     FileError removeFile(const std::string& path) override

@@ -43,6 +43,11 @@ public:
     {
         return recorded(DiskCall{DiskCall::renames, from, to, {}, false}, real().replaceEntry(from, to));
     }
+    bool renamesItself(const std::string& path) override { return real().renamesItself(path); }
+    FileError moveItself(const std::string& from, const std::string& to) override
+    {
+        return recorded(DiskCall{DiskCall::renames, from, to, {}, false}, real().moveItself(from, to));
+    }
     FileError flush(const std::string& path) override
     {
         return recorded(DiskCall{DiskCall::flushes, path, {}, {}, false}, real().flush(path));

@@ -124,8 +124,10 @@ protected:
         const Tree before = treeOf(root.path());
         EXPECT_EQ(exitDone, run(counter, alphaRun(3, true, true))) << err;
         int k = 0, seen = 0;
-        while (k < counter.calls && seen < renames + 1)
-            seen += counter.names[static_cast<size_t>(k++)] == "replaceEntry";
+        while (k < counter.calls && seen < renames + 1) {
+            const std::string& name = counter.names[static_cast<size_t>(k++)];
+            seen += name == "replaceEntry" || name == "moveItself";
+        }
         putTree(root.path(), before);
         FaultyFileSystem fs;
         fs.failAt = k;
@@ -331,8 +333,10 @@ namespace {
 
 // For the other build to settle: with SKIN_KILLED_STATES naming a folder,
 // an activating run over an earlier Alpha killed at each of its calls,
-// each state left as "killed-K/corvane", and Alpha's files as each run
-// makes them in "old" and "new" (see cross_build_settle.sh).
+// each state left as "killed-K/corvane", the same with every earlier entry
+// set aside by a copy (as a link Wine follows is) as "killed-copy-K", and
+// Alpha's files as each run makes them in "old" and "new" (see
+// cross_build_settle.sh).
 TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
 {
     const char* into = std::getenv("SKIN_KILLED_STATES");
@@ -347,12 +351,16 @@ TEST_F(Journals, LeavesKilledStatesForTheOtherBuild)
             writeFile(pathInFolder(at, outputName(output, "Alpha")), skinFile(files, output));
     }
     writeFile(pathInFolder(folder, "own-colors"), ownColors);
-    for (int k = 1;; ++k) {
-        FaultyFileSystem fs;
-        ASSERT_NO_FATAL_FAILURE(killedAt(fs, k));
-        if (fs.calls < k)
-            break;
-        putTree(pathInFolder(pathInFolder(folder, "killed-" + std::to_string(k)), "corvane"), treeOf(corvane));
+    for (const char* how : {"", "copy-"}) {
+        for (int k = 1;; ++k) {
+            FaultyFileSystem fs;
+            fs.copiesAside = *how != 0;
+            ASSERT_NO_FATAL_FAILURE(killedAt(fs, k));
+            if (fs.calls < k)
+                break;
+            const std::string state = pathInFolder(folder, "killed-" + std::string(how) + std::to_string(k));
+            putTree(pathInFolder(state, "corvane"), treeOf(corvane));
+        }
     }
 }
 
