@@ -28,16 +28,18 @@ void requireOf(bool holds, const char* where, const char* what)
 
 void requireUsable(const SkinRequest& skin, const char* where)
 {
-    requireOf(titleProblem(skin.title).empty(), where, "a title that cannot name files got through");
+    requireOf(isFine(titleProblem(skin.title)), where, "a title that cannot name files got through");
     for (int c : {skin.fore.red, skin.fore.green, skin.fore.blue, skin.back.red, skin.back.green, skin.back.blue})
         requireOf(isChannel(c), where, "a channel outside 0 to 255 got through");
 }
 
-void requireOneLine(const std::vector<std::string>& problems, const char* where)
+void requireOneLine(const Outcome& outcome, const char* where)
 {
-    for (const std::string& problem : problems)
-        requireOf(!problem.empty() && problem.find('\n') == std::string::npos && problem.find('\r') == std::string::npos,
+    for (const Problem& problem : outcome.problems) {
+        const std::string line = problemLine(problem);
+        requireOf(!problem.text.empty() && line.find('\n') == std::string::npos && line.find('\r') == std::string::npos,
                   where, "a problem message that is not one line");
+    }
 }
 
 } // namespace
@@ -55,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         begin = end + 1;
     }
     const CliArguments parsed = parseArguments(arguments);
-    requireOneLine(parsed.problems, "arguments");
-    require((parsed.action == CliAction::usageError) == !parsed.problems.empty(),
+    requireOneLine(parsed.outcome, "arguments");
+    require((parsed.action == CliAction::usageError) == !isFine(parsed.outcome),
             "arguments: a usage error without a problem, or a problem without one");
     if (parsed.action == CliAction::generate)
         requireUsable(parsed.skin, "arguments");
 
     const BatchFile batch = parseBatchFile("skins.txt", bytes);
-    requireOneLine(batch.problems, "batch file");
+    requireOneLine(batch.outcome, "batch file");
     for (const SkinRequest& skin : batch.skins)
         requireUsable(skin, "batch file");
     return 0;

@@ -11,7 +11,8 @@
 // the bundled sample skin. Colors are arrays of three channels; the title is
 // written as UTF-8. problems holds the command line's one-line messages; when
 // it is not empty, files is empty. The object's palette(fore, back) gives
-// the palette's twelve named colors, for the page's swatches.
+// the palette's twelve named colors, for the page's swatches, and
+// readColor(text) what the command line makes of a color as typed.
 //
 //     var pack = skincolor.generatePack(null, null, "Ocean: 40,110,220 240,170,30\n");
 //     // pack.files: {"Imagez/message-window-Ocean.bmp": ..., "Imagez/icons-Ocean.bmp": ...,
@@ -194,6 +195,14 @@ var createSkincolor = (function () {
 
     var facts = JSON.parse(module.ccall("skincolorFacts", "string", [], []));
 
+    // A color as the command line writes it (R,G,B, #RRGGBB or #RGB), read
+    // by its rule: {value: [r, g, b]}, or {problem}, the command line's
+    // words after "--fore: ".
+    function readColor(text) {
+      var read = JSON.parse(call("skincolorReadColor", [], new TextEncoder().encode(String(text))));
+      return read.color ? { value: read.color.split(",").map(Number) } : { problem: read.problem };
+    }
+
     // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
     // either color is not one.
     function palette(fore, back) {
@@ -204,7 +213,7 @@ var createSkincolor = (function () {
     }
 
     return { generate: generate, generatePack: generatePack, palette: palette, templateProblem: templateProblem,
-             readPack: readPack, packSkin: packSkin, facts: facts };
+             readPack: readPack, packSkin: packSkin, readColor: readColor, facts: facts };
   }
 
   return createSkincolor;

@@ -41,7 +41,6 @@
   }
   var fore = colorFields("fore", "Fore");
   var back = colorFields("back", "Back");
-  var channelNames = ["R", "G", "B"];
 
   // Marks `field` bad with `text` beside it, or clears it.
   function mark(field, message, text) {
@@ -77,22 +76,39 @@
     page.setText(fields.message, text);
   }
 
+  // The core reads every color: what comes before it is loaded (a typed
+  // key, a share link) is read once it is, the last of each color's.
+  var unread = {};
+  function readLater(fields, read) {
+    if (skincolor) return false;
+    unread[fields.name] = function () { read(fields); };
+    return true;
+  }
+
   function channelsTyped(fields) {
-    var read = fields.channels.map(function (f, i) {
-      return page.readChannel(f.value === "" && f.validity.badInput ? "?" : f.value, fields.label + " " + channelNames[i]);
-    });
-    var bad = read.filter(function (r) { return r.problem; });
-    if (bad.length === 0) {
-      showColor(fields, read.map(function (r) { return r.value; }), "channels");
+    if (readLater(fields, channelsTyped)) return;
+    // A number field holding no number gives no text: "?" stands for it.
+    var texts = fields.channels.map(function (f) { return f.value === "" && f.validity.badInput ? "?" : f.value; });
+    var read = page.readChannels(texts);
+    if (read.value) {
+      showColor(fields, read.value, "channels");
     } else {
-      showBad(fields, fields.channels.filter(function (f, i) { return read[i].problem; }), bad[0].problem);
+      // The fields marked are the channels that are no channel on their own.
+      var bad = fields.channels.filter(function (f, i) { return !page.readChannels([texts[i], "0", "0"]).value; });
+      showBad(fields, bad, read.problem);
     }
   }
 
   function hexTyped(fields) {
+    if (readLater(fields, hexTyped)) return;
     var read = page.readHex(fields.hex.value);
     if (read.value) showColor(fields, read.value, "hex");
-    else showBad(fields, [fields.hex], fields.label + " color: " + read.problem);
+    else showBad(fields, [fields.hex], read.problem);
+  }
+
+  function pickerMoved(fields) {
+    if (readLater(fields, pickerMoved)) return;
+    showColor(fields, page.readHex(fields.picker.value).value, "picker");
   }
 
   // A color from elsewhere (a paste, the eyedropper), as if typed in full.
@@ -104,7 +120,7 @@
 
   function watchColor(fields) {
     fields.picker.addEventListener("input", function () {
-      showColor(fields, page.readHex(fields.picker.value).value, "picker");
+      pickerMoved(fields);
       changed(true);
     });
     fields.channels.forEach(function (field) {
@@ -672,9 +688,8 @@
 
   document.addEventListener("paste", function (event) {
     var text = event.clipboardData ? event.clipboardData.getData("text") : "";
-    var color = page.readHex(text).value ||
-      (/^\s*\d+\s*,\s*\d+\s*,\s*\d+\s*$/.test(text) ? text.split(",").map(function (c) { return Number(c.trim()); }) : null);
-    if (!color || color.some(function (c) { return c > 255; })) return;
+    var color = skincolor && (page.readHex(text).value || page.readChannels(text.split(",")).value);
+    if (!color) return;
     var fields = colorOfFocus();
     if (!fields && textEntry(document.activeElement)) return; // the title, the pack: pasted as text
     event.preventDefault();
@@ -793,6 +808,8 @@
   createSkincolor().then(function (loaded) {
     skincolor = loaded;
     page.skincolor = loaded;
+    Object.keys(unread).forEach(function (name) { unread[name](); });
+    unread = {};
     page.facts = loaded.facts;
     document.documentElement.style.setProperty("--window-width", page.facts.templates[0].widths[0] + "px");
     document.querySelectorAll("[data-size]").forEach(function (e) {

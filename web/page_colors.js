@@ -1,6 +1,7 @@
-// The page's words about colors and titles: reading what was typed into a
-// channel or a hex field, the core's title rule put in the page's words,
-// the palette's names, and the warnings that never block a download.
+// The page's words about colors and titles: what is typed into a channel
+// or a hex field, read as the command line reads a color, the core's title
+// rule put in the page's words, the palette's names, and the warnings that
+// never block a download.
 "use strict";
 
 var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
@@ -13,22 +14,17 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   page.hexOf = function (channels) { return "#" + channels.map(twoHex).join(""); };
   page.sameColor = function (a, b) { return a[0] === b[0] && a[1] === b[1] && a[2] === b[2]; };
 
-  // A channel as typed: {value} for a whole number from 0 to 255 (blanks
-  // around it allowed), else {problem}.
-  page.readChannel = function (text, name) {
-    var t = String(text).trim();
-    if (/^[0-9]+$/.test(t) && Number(t) <= 255) return { value: Number(t) };
-    if (/^[0-9]+$/.test(t)) return { problem: name + " is " + t + ": the most a channel takes is 255." };
-    return { problem: name + " takes a whole number from 0 to 255." };
-  };
-
-  // A hex color as typed: 112233, #112233, with blanks around, or the short
-  // #123 (each digit doubled).
+  // A color as typed, put in the command line's form and read by its rule
+  // in the core (once loaded): {value: [r, g, b]}, or {problem}, the
+  // command line's words for the same color after "--fore: ". A hex field
+  // takes 112233, #112233, with blanks around, or the short #123; channel
+  // fields (three texts) take blanks around each.
   page.readHex = function (text) {
-    var t = String(text).trim().replace(/^#/, "");
-    if (/^[0-9a-f]{6}$/i.test(t)) return { value: [0, 2, 4].map(function (i) { return parseInt(t.substr(i, 2), 16); }) };
-    if (/^[0-9a-f]{3}$/i.test(t)) return { value: [0, 1, 2].map(function (i) { return 17 * parseInt(t[i], 16); }) };
-    return { problem: "Hex takes six digits from 0 to 9 and A to F, as #286EDC (or three, as #28E)." };
+    var t = String(text).trim();
+    return page.skincolor.readColor(t[0] === "#" ? t : "#" + t);
+  };
+  page.readChannels = function (texts) {
+    return page.skincolor.readColor(texts.map(function (t) { return String(t).trim(); }).join(","));
   };
 
   // The core's message about a title ("--title: ..."), in the page's words.

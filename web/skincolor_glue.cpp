@@ -10,7 +10,6 @@
 #include "checks/batch_file.h"
 #include "checks/color_argument.h"
 #include "utils/quoted.h"
-#include "utils/split.h"
 #include "checks/template_check.h"
 #include "checks/title_check.h"
 #include "driver/make_skin.h"
@@ -39,11 +38,20 @@ void addLine(std::string& lines, const std::string& line)
     lines += '\n';
 }
 
+// The problems as the command line words them after its name, one a line.
+const char* replyLines(const Outcome& outcome)
+{
+    std::string lines;
+    for (const std::string& line : messageLines(outcome))
+        addLine(lines, line);
+    return reply(lines);
+}
+
 // One template as the page chose it: what the painters use of it, and what
 // the checks said of the file.
 struct ChosenTemplate {
     std::string bytes;
-    std::string problem; // a line as the command line words it, or empty
+    Outcome checked; // bad input about the template's name, or fine
 };
 
 // A template's rule (the command line's) and what was chosen for it.
@@ -62,22 +70,20 @@ ChosenTemplate chooseTemplate(const TemplateSlot& slot, const char* bytes, int c
     ChosenTemplate chosen;
     chosen.bytes.assign(bytes, static_cast<size_t>(count < slot.rule.used ? count : slot.rule.used));
     const std::uintmax_t size = fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0;
-    const std::string problem = slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size);
-    if (!problem.empty())
-        chosen.problem = quoted(slot.rule.name) + ": " + problem;
+    chosen.checked =
+        asBadInput(quoted(slot.rule.name), slot.rule.check(chosen.bytes.substr(0, bitmapHeaderBytes), size));
     return chosen;
 }
 
 SkinFiles made;
 
-// The problems of the chosen templates, one a line, or nothing.
-std::string templateProblems()
+// What the checks said of the chosen templates.
+Outcome checkedTemplates()
 {
-    std::string problems;
+    Outcome outcome = fine();
     for (const TemplateSlot& slot : slots)
-        if (!slot.chosen.problem.empty())
-            addLine(problems, slot.chosen.problem);
-    return problems;
+        addOutcome(outcome, slot.chosen.checked);
+    return outcome;
 }
 
 SkinFiles makeFromChosen(const SkinRequest& request)
@@ -113,23 +119,18 @@ void addPackSkin(const SkinRequest& skin)
     }
 }
 
-// The problems of the batch file last read, one a line, as skincolor-cli
-// words them: the bad lines, or a file that names no skin, and only when
-// the lines are fine the templates'. With `numbered`, each line is the
-// problem's line number (0 for the whole file), a tab and the message.
-std::string packProblems(const std::string& name, bool numbered)
+// The problems of the batch file last read, as skincolor-cli finds them:
+// the bad lines, or a file that names no skin, and only when the lines are
+// fine the templates', each with its line number (0 for the whole file).
+Outcome packProblems(std::vector<size_t>& lines)
 {
-    std::string problems;
-    for (size_t i = 0; i < pack.problems.size(); ++i)
-        addLine(problems, (numbered ? std::to_string(pack.problemLines[i]) + "\t" : std::string()) + pack.problems[i]);
-    if (pack.problems.empty() && pack.skins.empty())
-        addLine(problems, (numbered ? "0\t" : "") + shownBatchName(name) + ": " + namesNoSkin);
-    if (problems.empty()) {
-        for (const TemplateSlot& slot : slots)
-            if (!slot.chosen.problem.empty())
-                addLine(problems, (numbered ? "0\t" : "") + slot.chosen.problem);
+    if (!isFine(pack.outcome)) {
+        lines = pack.problemLines;
+        return pack.outcome;
     }
-    return problems;
+    const Outcome templates = checkedTemplates();
+    lines.assign(templates.problems.size(), 0);
+    return templates;
 }
 
 std::string colorText(const Rgb& color)
@@ -184,7 +185,7 @@ const char* skincolorChooseTemplate(int which, const char* bytes, int count, dou
     } else {
         slot.chosen = chooseTemplate(slot, bytes, count, fileSize);
     }
-    return reply(slot.chosen.problem.empty() ? std::string() : slot.chosen.problem + "\n");
+    return replyLines(slot.chosen.checked);
 }
 
 // Makes one skin from the chosen templates. `fore` and `back` are colors as
@@ -199,24 +200,39 @@ const char* skincolorGenerate(const char* fore, const char* back, const char* ti
     const std::string titleText(title, static_cast<size_t>(titleLength));
     const ColorArgument foreColor = parseColor(fore);
     const ColorArgument backColor = parseColor(back);
-    const std::string titleIssue = titleProblem(titleText);
-
-    std::string problems;
-    if (!foreColor.valid)
-        addLine(problems, "--fore: " + foreColor.problem);
-    if (!backColor.valid)
-        addLine(problems, "--back: " + backColor.problem);
-    if (!titleIssue.empty())
-        addLine(problems, "--title: " + titleIssue);
-    if (!problems.empty())
-        return reply(problems);
-
-    problems = templateProblems();
-    if (!problems.empty())
-        return reply(problems);
+    Outcome checked = fine();
+    const struct {
+        const char* option;
+        Problem problem;
+    } arguments[] = {
+        {"--fore", foreColor.problem}, {"--back", backColor.problem}, {"--title", titleProblem(titleText)}};
+    for (const auto& argument : arguments)
+        addOutcome(checked, asBadInput(argument.option, argument.problem));
+    if (isFine(checked))
+        checked = checkedTemplates();
+    if (!isFine(checked))
+        return replyLines(checked);
 
     made = makeFromChosen(SkinRequest{titleText, foreColor.color, backColor.color});
     return reply(std::string());
+}
+
+// A color as the page's fields give it, in the command line's form (R,G,B
+// or #RRGGBB, `length` bytes, which may hold any byte), read as the command
+// line reads --fore: JSON, {"color": "R,G,B"}, or {"problem": TEXT} with
+// what the command line says after "--fore: ".
+const char* skincolorReadColor(const char* text, int length)
+{
+    const ColorArgument color = parseColor(std::string(text, static_cast<size_t>(length)));
+    std::string json;
+    if (isFine(color.problem)) {
+        json = "{\"color\":\"" + colorText(color.color) + "\"}";
+    } else {
+        json = "{\"problem\":";
+        addJsonString(json, color.problem.text);
+        json += "}";
+    }
+    return reply(json);
 }
 
 // The outputs of the last skin made, in the order they are written: the
@@ -247,9 +263,10 @@ const char* skincolorGeneratePack(const char* name, const char* text, int length
 {
     packFiles.clear();
     pack = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
-    const std::string problems = packProblems(name, false);
-    if (!problems.empty())
-        return reply(problems);
+    std::vector<size_t> lines;
+    const Outcome problems = packProblems(lines);
+    if (!isFine(problems))
+        return replyLines(problems);
     for (const SkinRequest& skin : pack.skins)
         addPackSkin(skin);
     return reply(std::string());
@@ -265,16 +282,11 @@ const char* skincolorReadPack(const char* name, const char* text, int length)
     packFiles.clear();
     pack = parseBatchFile(name, std::string(text, static_cast<size_t>(length)));
     std::string json = "{\"problems\":[";
-    const std::vector<std::string> problems = splitAt(packProblems(name, true), "\n");
-    bool first = true;
-    for (const std::string& line : problems) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        json += first ? "[" : ",[";
-        first = false;
-        json += line.substr(0, tab) + ",";
-        addJsonString(json, line.substr(tab + 1));
+    std::vector<size_t> lines;
+    const Outcome problems = packProblems(lines);
+    for (size_t i = 0; i < problems.problems.size(); ++i) {
+        json += (i ? ",[" : "[") + std::to_string(lines[i]) + ",";
+        addJsonString(json, problemLine(problems.problems[i]));
         json += "]";
     }
     json += "],\"skins\":[";
@@ -342,7 +354,7 @@ const char* skincolorTemplateProblem(int which, const char* bytes, int count, do
         return reply("no such template");
     const TemplateSlot& slot = slots[which];
     const std::string head(bytes, static_cast<size_t>(count < bitmapHeaderBytes ? count : bitmapHeaderBytes));
-    return reply(slot.rule.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0));
+    return reply(slot.rule.check(head, fileSize > 0 ? static_cast<std::uintmax_t>(fileSize) : 0).text);
 }
 
 // The files of the last pack made: how many, and each one's path and bytes.
@@ -369,7 +381,7 @@ const char* skincolorPalette(const char* fore, const char* back)
 {
     const ColorArgument foreColor = parseColor(fore);
     const ColorArgument backColor = parseColor(back);
-    if (!foreColor.valid || !backColor.valid)
+    if (!isFine(foreColor.problem) || !isFine(backColor.problem))
         return reply(std::string());
     const Palette p = makePalette(foreColor.color, backColor.color);
     const struct { const char* role; Rgb color; } roles[] = {
@@ -380,8 +392,7 @@ const char* skincolorPalette(const char* fore, const char* back)
     };
     std::string lines;
     for (const auto& entry : roles)
-        addLine(lines, std::string(entry.role) + " " + std::to_string(entry.color.red) + "," +
-                           std::to_string(entry.color.green) + "," + std::to_string(entry.color.blue));
+        addLine(lines, std::string(entry.role) + " " + colorText(entry.color));
     return reply(lines);
 }
 

@@ -36,29 +36,29 @@ std::vector<std::string> blankSeparatedWords(const std::string& text)
 }
 
 // The skin of one line, or the problem with it.
-std::string parseLine(const std::string& line, SkinRequest& skin)
+Problem parseLine(const std::string& line, SkinRequest& skin)
 {
     const size_t colon = line.find(':');
     if (colon == std::string::npos)
-        return "no colon after the title (write TITLE: FORE BACK)";
+        return refused("no colon after the title (write TITLE: FORE BACK)");
     skin.title = trimmed(line.substr(0, colon));
-    const std::string titleIssue = titleProblem(skin.title);
-    if (!titleIssue.empty())
+    const Problem titleIssue = titleProblem(skin.title);
+    if (!isFine(titleIssue))
         return titleIssue;
 
     const std::vector<std::string> colors = blankSeparatedWords(line.substr(colon + 1));
     if (colors.size() != 2)
-        return "expected a fore and a back color after the title, found " + std::to_string(colors.size()) +
-               " word" + (colors.size() == 1 ? "" : "s");
+        return refused("expected a fore and a back color after the title, found " + std::to_string(colors.size()) +
+                       " word" + (colors.size() == 1 ? "" : "s"));
     const ColorArgument fore = parseColor(colors[0]);
-    if (!fore.valid)
-        return "fore color " + fore.problem;
+    if (!isFine(fore.problem))
+        return refused("fore color " + fore.problem.text);
     const ColorArgument back = parseColor(colors[1]);
-    if (!back.valid)
-        return "back color " + back.problem;
+    if (!isFine(back.problem))
+        return refused("back color " + back.problem.text);
     skin.fore = fore.color;
     skin.back = back.color;
-    return std::string();
+    return Problem();
 }
 
 // A line is read into a buffer of this size at most; the rest of a longer
@@ -152,28 +152,41 @@ FileKind kindOf(const std::string& line, size_t lineNumber)
     return nuls[1 - parity] == 0 && 2 * nuls[parity] >= ofParity ? FileKind::utf16 : FileKind::notText;
 }
 
-} // namespace
-
+// A batch file's name as messages show it: quoted, or "standard input"
+// for "-".
 std::string shownBatchName(const std::string& name)
 {
     return name == "-" ? std::string("standard input") : quoted(name);
 }
 
+} // namespace
+
 BatchFile readBatchFile(const std::string& name, ByteSource& source)
 {
     LineReader in(source);
-    BatchFile batch;
-    batch.readError = false;
+    BatchFile batch{{}, {}, fine(), {}};
+    const std::string shownName = shownBatchName(name);
+    // A problem of line `line`, or of the whole file for 0.
+    auto add = [&](size_t line, const std::string& text) {
+        addOutcome(batch.outcome, failure(Fault::badInput,
+                                          line == 0 ? shownName : shownName + " line " + std::to_string(line), text));
+        batch.problemLines.push_back(line);
+    };
+    // The whole file's one problem, in place of every line's.
+    auto refuseFile = [&](const std::string& text) {
+        batch.outcome = fine();
+        batch.problemLines.clear();
+        add(0, text);
+        return batch;
+    };
     size_t unlisted = 0;
     size_t lineNumber = 1;
-    auto addProblem = [&](const std::string& problem) {
-        if (batch.problems.size() < maxListedProblems) {
-            batch.problems.push_back(problem);
-            batch.problemLines.push_back(lineNumber);
-        } else
+    auto addProblem = [&](const std::string& text) {
+        if (batch.problemLines.size() < maxListedProblems)
+            add(lineNumber, text);
+        else
             ++unlisted;
     };
-    const std::string shownName = shownBatchName(name);
     std::map<std::string, size_t> lineOfTitle;
     std::string line;
     bool cut = false;
@@ -182,36 +195,32 @@ BatchFile readBatchFile(const std::string& name, ByteSource& source)
         if (kind != FileKind::text) {
             batch.skins.clear();
             batch.skinLines.clear();
-            batch.problems.assign(1, shownName + (kind == FileKind::utf16
-                                                      ? ": is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"
-                                                      : ": not a pack: a pack is a text file of lines TITLE: FORE BACK"));
-            batch.problemLines.assign(1, 0);
-            return batch;
+            return refuseFile(kind == FileKind::utf16 ? "is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"
+                                                      : "not a pack: a pack is a text file of lines TITLE: FORE BACK");
         }
         if (lineNumber == 1)
             dropByteOrderMark(line);
-        const std::string where = shownName + " line " + std::to_string(lineNumber) + ": ";
         if (line.find(utf8Mark) != std::string::npos) {
-            addProblem(where + "a byte-order mark in the middle of the file");
+            addProblem("a byte-order mark in the middle of the file");
             continue;
         }
         if (cut) {
-            addProblem(where + "longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));
+            addProblem("longer than " + std::to_string(maxLineBytes) + " bytes: " + quotedValue(line));
             continue;
         }
         const std::string content = trimmed(line);
         if (content.empty() || content[0] == '#')
             continue;
         SkinRequest skin{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}};
-        const std::string problem = parseLine(content, skin);
-        if (!problem.empty()) {
-            addProblem(where + problem);
+        const Problem problem = parseLine(content, skin);
+        if (!isFine(problem)) {
+            addProblem(problem.text);
             continue;
         }
         const std::string key = titleKey(skin.title);
         const auto earlier = lineOfTitle.find(key);
         if (earlier != lineOfTitle.end()) {
-            addProblem(where + "the title " + quotedValue(skin.title) + " is already used on line " +
+            addProblem("the title " + quotedValue(skin.title) + " is already used on line " +
                        std::to_string(earlier->second));
             continue;
         }
@@ -219,11 +228,13 @@ BatchFile readBatchFile(const std::string& name, ByteSource& source)
         batch.skins.push_back(skin);
         batch.skinLines.push_back(lineNumber);
     }
-    if (unlisted > 0) {
-        batch.problems.push_back(shownName + ": " + std::to_string(unlisted) + " more lines have problems");
-        batch.problemLines.push_back(0);
-    }
-    batch.readError = in.failed;
+    // What was read before the error stands, but the file is not all there.
+    if (in.failed)
+        return refuseFile(name == "-" ? "cannot be read (it is closed, or a folder)" : "cannot be read");
+    if (unlisted > 0)
+        add(0, std::to_string(unlisted) + " more lines have problems");
+    if (isFine(batch.outcome) && batch.skins.empty())
+        add(0, "names no skin");
     return batch;
 }
 

@@ -14,32 +14,26 @@
 
 #include "driver/skin_request.h"
 #include "utils/byte_source.h"
+#include "utils/result.h"
 
 #include <string>
 #include <vector>
 
 struct BatchFile {
     std::vector<SkinRequest> skins;
-    std::vector<size_t> skinLines;     // each skin's line number, for a front end that points at it
-    std::vector<std::string> problems; // "'NAME' line N: what is wrong", one per bad line (the first 20)
-    std::vector<size_t> problemLines;  // each problem's line number; 0 for one about the whole file
-    bool readError;                    // the file could not be read to its end
+    std::vector<size_t> skinLines;    // each skin's line number, for a front end that points at it
+    Outcome outcome;                  // bad input about "'NAME' line N" (the first 20 bad lines) or "'NAME'"
+    std::vector<size_t> problemLines; // each problem's line number; 0 for one about the whole file
 };
 
 // Checks every line, reading one at a time: a line longer than 1,024 bytes
 // is a problem, shown cut. `name` is the file's name as the user gave it,
 // for the messages ("-" for standard input). A title given twice (letter
 // case aside, as the file system compares names: see titleKey) is a
-// problem too: the second skin would overwrite the first.
+// problem too: the second skin would overwrite the first. So is a file
+// whose lines are all fine but hold no skin, and one that cannot be read
+// to its end (that problem alone; the skins read before it stay listed).
 BatchFile readBatchFile(const std::string& name, ByteSource& in);
-
-// What is said of a batch file whose lines are all fine but hold no skin,
-// after its shown name.
-constexpr char namesNoSkin[] = "names no skin";
-
-// A batch file's name as messages show it: quoted, or "standard input"
-// for "-".
-std::string shownBatchName(const std::string& name);
 
 // The same for a text in memory.
 BatchFile parseBatchFile(const std::string& name, const std::string& text);

@@ -27,7 +27,7 @@ int hexValue(char c)
 
 ColorArgument invalid(const std::string& problem)
 {
-    return ColorArgument{false, Rgb{0, 0, 0}, problem};
+    return ColorArgument{Rgb{0, 0, 0}, refused(problem)};
 }
 
 // A channel of "R,G,B": digits only, at most 255. Leading zeros are fine.
@@ -61,7 +61,7 @@ ColorArgument parseHex(const std::string& text)
     int channels[3];
     for (size_t i = 0; i < 3; ++i)
         channels[i] = hexValue(digits[width * i]) * 16 + hexValue(digits[width * i + width - 1]);
-    return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
+    return ColorArgument{Rgb{channels[0], channels[1], channels[2]}, Problem()};
 }
 
 } // namespace
@@ -80,5 +80,5 @@ ColorArgument parseColor(const std::string& text)
             return invalid(quotedValue(text) + ": channel " + quotedValue(parts[static_cast<size_t>(i)]) +
                            " is not a whole number from 0 to 255");
     }
-    return ColorArgument{true, Rgb{channels[0], channels[1], channels[2]}, std::string()};
+    return ColorArgument{Rgb{channels[0], channels[1], channels[2]}, Problem()};
 }

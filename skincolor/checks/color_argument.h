@@ -2,13 +2,13 @@
 #pragma once
 
 #include "paint/color.h"
+#include "utils/result.h"
 
 #include <string>
 
 struct ColorArgument {
-    bool valid;
-    Rgb color;
-    std::string problem; // why the text is not a color, when it is not
+    Rgb color;       // when the problem is none
+    Problem problem; // why the text is not a color, without a subject
 };
 
 // "R,G,B" with three whole numbers from 0 to 255 (digits only, no signs or

@@ -89,41 +89,41 @@ std::string topDownProblem(std::int64_t height)
 
 } // namespace
 
-std::string messageBaseProblem(const std::string& head, std::uintmax_t fileSize)
+Problem messageBaseProblem(const std::string& head, std::uintmax_t fileSize)
 {
     BitmapHeader header{};
-    std::string problem = formatProblem(head, fileSize, header);
+    const std::string problem = formatProblem(head, fileSize, header);
     if (!problem.empty())
-        return problem;
+        return refused(problem);
     if (header.width == messageWindowWidth && header.height == -messageWindowHeight)
-        return topDownProblem(header.height);
+        return refused(topDownProblem(header.height));
     if (header.width != messageWindowWidth || header.height != messageWindowHeight)
-        return "is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
-               text(messageWindowWidth) + " x " + text(messageWindowHeight);
+        return refused("is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
+                       text(messageWindowWidth) + " x " + text(messageWindowHeight));
     if (fileSize < static_cast<std::uintmax_t>(messageHeaderCopy))
-        return "is " + std::to_string(fileSize) + " bytes; it must hold at least " + text(messageHeaderCopy) +
-               " (the header, the bottom row and " + text(messageCopiedPixels) + " pixels of the next)";
-    return std::string();
+        return refused("is " + std::to_string(fileSize) + " bytes; it must hold at least " + text(messageHeaderCopy) +
+                       " (the header, the bottom row and " + text(messageCopiedPixels) + " pixels of the next)");
+    return Problem();
 }
 
-std::string iconsProblem(const std::string& head, std::uintmax_t fileSize)
+Problem iconsProblem(const std::string& head, std::uintmax_t fileSize)
 {
     BitmapHeader header{};
-    std::string problem = formatProblem(head, fileSize, header);
+    const std::string problem = formatProblem(head, fileSize, header);
     if (!problem.empty())
-        return problem;
+        return refused(problem);
     const bool widthFits = header.width == iconUnitsPerRow || header.width == iconPaddedWidth;
     if (widthFits && header.height == -iconStripRows)
-        return topDownProblem(header.height);
+        return refused(topDownProblem(header.height));
     if (!widthFits || header.height != iconStripRows)
-        return "is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
-               text(iconUnitsPerRow) + " x " + text(iconStripRows) + " (or " + text(iconPaddedWidth) + " x " +
-               text(iconStripRows) + " with " + text(iconRowBytes - iconPaddedWidth * bytesPerPixel) +
-               " pad bytes a row)";
+        return refused("is " + text(header.width) + " x " + text(header.height) + " pixels; it must be " +
+                       text(iconUnitsPerRow) + " x " + text(iconStripRows) + " (or " + text(iconPaddedWidth) + " x " +
+                       text(iconStripRows) + " with " + text(iconRowBytes - iconPaddedWidth * bytesPerPixel) +
+                       " pad bytes a row)");
     if (fileSize != static_cast<std::uintmax_t>(iconStripSize))
-        return "is " + std::to_string(fileSize) + " bytes; it must be exactly " + text(iconStripSize) +
-               " (the header and " + text(iconStripRows) + " rows of " + text(iconRowBytes) + " bytes)";
-    return std::string();
+        return refused("is " + std::to_string(fileSize) + " bytes; it must be exactly " + text(iconStripSize) +
+                       " (the header and " + text(iconStripRows) + " rows of " + text(iconRowBytes) + " bytes)");
+    return Problem();
 }
 
 const TemplateRule messageBaseRule = {messageBaseName, messageHeaderCopy, messageBaseProblem};

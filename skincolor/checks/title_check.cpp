@@ -56,40 +56,39 @@ std::string asciiUpper(std::string text)
 
 } // namespace
 
-std::string nonAsciiTitleProblem(const std::string& shown)
+Problem nonAsciiTitleProblem(const std::string& shown)
 {
-    return "the title " + quoted(shown) +
-           " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
-           " its batch file must work in the Command Prompt, which reads it in another code page";
+    return refused("the title " + quoted(shown) +
+                   " holds characters other than printable ASCII (letters, digits, spaces and punctuation);"
+                   " its batch file must work in the Command Prompt, which reads it in another code page");
 }
 
-std::string titleProblem(const std::string& title)
+Problem titleProblem(const std::string& title)
 {
     if (title.empty())
-        return "the title is empty";
+        return refused("the title is empty");
     if (title.size() > static_cast<size_t>(maxTitleBytes))
-        return "the title is " + std::to_string(title.size()) + " bytes long; at most " +
-               std::to_string(maxTitleBytes) + " fit";
+        return refused("the title is " + std::to_string(title.size()) + " bytes long; at most " +
+                       std::to_string(maxTitleBytes) + " fit");
     if (isDeviceName(title) || isConsoleName(title) || isLaterDeviceName(title))
-        return "the title " + quoted(title) +
-               " is a device name on Windows (" + deviceNameList() + ")";
+        return refused("the title " + quoted(title) + " is a device name on Windows (" + deviceNameList() + ")");
     if (!isPlainFileNameComponent(title))
-        return "the title " + quoted(title) +
-               " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)";
+        return refused("the title " + quoted(title) +
+                       " cannot be part of a file name (no / \\ : * ? \" < > | or control characters)");
     if (!isPrintableAscii(title))
         return nonAsciiTitleProblem(title);
     // Every 8.3 short name Windows makes holds a tilde: without one, no
     // output's name can be another file's short name, in any folder.
     if (title.find('~') != std::string::npos)
-        return "the title " + quoted(title) +
-               " holds a tilde (~); Windows' short names hold one, so an output could take the place of "
-               "another file; choose another title";
+        return refused("the title " + quoted(title) +
+                       " holds a tilde (~); Windows' short names hold one, so an output could take the place of "
+                       "another file; choose another title");
     const std::string colors = asciiUpper(xmlFileName(title));
     if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
-        return "the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +
-               ", which takes the place of a skin's own colors (" + activeColorsName + ", " +
-               originalColorsName + "); choose another";
-    return std::string();
+        return refused("the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +
+                       ", which takes the place of a skin's own colors (" + activeColorsName + ", " +
+                       originalColorsName + "); choose another");
+    return Problem();
 }
 
 std::string titleKey(const std::string& title)

@@ -70,42 +70,48 @@ bool given(const Seen& seen, const std::string& option)
     return seen.options.count(option) != 0;
 }
 
-void checkColor(const Seen& seen, const std::string& option, const std::string& text, Rgb& color,
-                std::vector<std::string>& problems)
+// A problem of the command line: bad usage.
+void addUsage(Outcome& outcome, const std::string& subject, const std::string& text)
+{
+    addOutcome(outcome, failure(Fault::badInput, subject, text));
+}
+
+void checkColor(const Seen& seen, const std::string& option, const std::string& text, Rgb& color, Outcome& outcome)
 {
     if (seen.withoutValue.count(option) != 0)
         return;
     if (!given(seen, option)) {
-        problems.push_back(option + ": missing (or give --batch FILE)");
+        addUsage(outcome, option, "missing (or give --batch FILE)");
         return;
     }
     const ColorArgument parsed = parseColor(text);
-    if (parsed.valid)
-        color = parsed.color;
-    else
-        problems.push_back(option + ": " + parsed.problem);
+    color = parsed.color;
+    addOutcome(outcome, asBadInput(option, parsed.problem));
 }
 
 // A folder's name on Windows cannot hold a quote: one there is what the C
 // runtime leaves of cmd.exe's "C:\My templates\", whose backslash escaped
 // the closing quote and took the rest of the line into the value. That is
 // the first thing to say: the options it swallowed seem missing after it.
-void checkFolder(const Seen& seen, const char* option, const std::string& value, std::vector<std::string>& problems)
+void checkFolder(const Seen& seen, const char* option, const std::string& value, Outcome& outcome)
 {
     if (given(seen, option) && value.empty())
-        problems.push_back(std::string(option) + ": the folder name is empty");
+        addUsage(outcome, option, "the folder name is empty");
     const size_t quote = value.find('"');
-    if (windowsSystem && quote != std::string::npos)
-        problems.insert(problems.begin(), std::string(option) + ": " + quotedValue(value) +
-                                              ": a backslash before the closing quote escapes it: write \"" +
-                                              value.substr(0, quote) + "\" without it");
+    if (windowsSystem && quote != std::string::npos) {
+        Outcome first = failure(Fault::badInput, option,
+                                quotedValue(value) + ": a backslash before the closing quote escapes it: write \"" +
+                                    value.substr(0, quote) + "\" without it");
+        addOutcome(first, outcome);
+        outcome = first;
+    }
 }
 
 } // namespace
 
 CliArguments parseArguments(const std::vector<std::string>& arguments)
 {
-    CliArguments result{CliAction::usageError, {}, std::string(), std::string(), false,
+    CliArguments result{CliAction::usageError, fine(), std::string(), std::string(), false,
                         SkinRequest{std::string(), Rgb{0, 0, 0}, Rgb{0, 0, 0}}, std::string(), false, false, false, false};
     if (wordBeforeEnd(arguments, isHelp)) {
         result.action = CliAction::showHelp;
@@ -117,7 +123,7 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
     }
 
     Seen seen;
-    std::vector<std::string>& problems = result.problems;
+    Outcome& outcome = result.outcome;
     std::vector<std::string> words; // what is not an option
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -135,23 +141,23 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         const CliOption* known = findCliOption(option);
         if (bool* flag = known == nullptr || takesValue(*known) ? nullptr : flagSlot(result, known->id)) {
             if (equals != std::string::npos)
-                problems.push_back(option + ": takes no value");
+                addUsage(outcome, option, "takes no value");
             *flag = true;
             continue;
         }
         if (known == nullptr || !takesValue(*known)) {
             const std::string meant = closeOption(option);
-            problems.push_back(quotedValue(argument) + ": unknown option" +
-                               (meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?"));
+            const std::string hint = meant.empty() ? std::string(" (see --help)") : "; did you mean " + meant + "?";
+            addUsage(outcome, quotedValue(argument), "unknown option" + hint);
             continue;
         }
         if (equals == std::string::npos && i + 1 == arguments.size()) {
-            problems.push_back(option + ": needs a value");
+            addUsage(outcome, option, "needs a value");
             seen.withoutValue.insert(option);
             continue;
         }
         if (given(seen, option))
-            problems.push_back(option + ": given twice");
+            addUsage(outcome, option, "given twice");
         seen.options.insert(option);
         seen.values[option] = equals == std::string::npos ? arguments[++i] : argument.substr(equals + 1);
     }
@@ -165,46 +171,45 @@ CliArguments parseArguments(const std::vector<std::string>& arguments)
         result.batchFromLoneArgument = true;
     } else {
         for (const std::string& word : words)
-            problems.push_back(quotedValue(word) + ": unexpected argument (options come as --NAME VALUE)");
+            addUsage(outcome, quotedValue(word), "unexpected argument (options come as --NAME VALUE)");
     }
 
     if (arguments.empty())
-        problems.push_back("nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
-    checkFolder(seen, "--skin", seen.value(OptionId::skin), problems);
-    checkFolder(seen, "--install", seen.value(OptionId::install), problems);
+        addUsage(outcome, std::string(),
+                 "nothing to do: give --fore, --back and --title, or --batch FILE (see --help)");
+    checkFolder(seen, "--skin", seen.value(OptionId::skin), outcome);
+    checkFolder(seen, "--install", seen.value(OptionId::install), outcome);
     if (result.activate && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
-        problems.push_back("--activate: needs --install SKIN, the skin whose colors it changes");
+        addUsage(outcome, "--activate", "needs --install SKIN, the skin whose colors it changes");
     if (result.newSkin && !given(seen, "--install") && seen.withoutValue.count("--install") == 0)
-        problems.push_back("--new-skin: needs --install SKIN, the folder to make a skin in");
+        addUsage(outcome, "--new-skin", "needs --install SKIN, the folder to make a skin in");
     result.skinFolder = seen.value(OptionId::skin);
     result.installFolder = seen.value(OptionId::install);
 
     if (given(seen, "--batch") || seen.withoutValue.count("--batch") != 0) {
         for (const char* option : {"--fore", "--back", "--title"}) {
             if (given(seen, option))
-                problems.push_back(std::string(option) + ": cannot be combined with --batch");
+                addUsage(outcome, option, "cannot be combined with --batch");
         }
         if (given(seen, "--batch") && seen.value(OptionId::batch).empty())
-            problems.push_back("--batch: the file name is empty");
+            addUsage(outcome, "--batch", "the file name is empty");
         result.batchFile = seen.value(OptionId::batch);
-        if (problems.empty())
+        if (isFine(outcome))
             result.action = CliAction::generateBatch;
         return result;
     }
 
     if (!arguments.empty()) {
-        checkColor(seen, "--fore", seen.value(OptionId::fore), result.skin.fore, problems);
-        checkColor(seen, "--back", seen.value(OptionId::back), result.skin.back, problems);
+        checkColor(seen, "--fore", seen.value(OptionId::fore), result.skin.fore, outcome);
+        checkColor(seen, "--back", seen.value(OptionId::back), result.skin.back, outcome);
         if (given(seen, "--title")) {
-            const std::string titleIssue = titleProblem(seen.value(OptionId::title));
-            if (!titleIssue.empty())
-                problems.push_back("--title: " + titleIssue);
+            addOutcome(outcome, asBadInput("--title", titleProblem(seen.value(OptionId::title))));
             result.skin.title = seen.value(OptionId::title);
         } else if (seen.withoutValue.count("--title") == 0) {
-            problems.push_back("--title: missing (or give --batch FILE)");
+            addUsage(outcome, "--title", "missing (or give --batch FILE)");
         }
     }
-    if (problems.empty())
+    if (isFine(outcome))
         result.action = CliAction::generate;
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/skin_request.h"
+#include "utils/result.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ enum class CliAction { generate, generateBatch, showHelp, showVersion, usageErro
 
 struct CliArguments {
     CliAction action;
-    std::vector<std::string> problems; // for usageError: "ARGUMENT: what is wrong"
+    Outcome outcome;                   // for usageError: bad input, each problem about its argument
     std::string skinFolder;            // empty: the current directory
     std::string batchFile;             // for generateBatch; "-" is standard input
     bool batchFromLoneArgument;        // the batch file came as the only word, not after --batch

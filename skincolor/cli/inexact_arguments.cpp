@@ -25,21 +25,21 @@ const CliOption* optionOfValue(const std::vector<CommandLineArgument>& arguments
 
 } // namespace
 
-std::vector<std::string> inexactArgumentProblems(const std::vector<CommandLineArgument>& arguments)
+Outcome inexactArgumentProblems(const std::vector<CommandLineArgument>& arguments)
 {
-    std::vector<std::string> problems;
+    Outcome outcome = fine();
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i].exact)
             continue;
         std::string value;
         const CliOption* option = optionOfValue(arguments, i, value);
-        if (option != nullptr && option->id == OptionId::title)
-            problems.push_back(std::string(option->longName) + ": " + nonAsciiTitleProblem(value));
-        else
-            problems.push_back((option != nullptr ? std::string(option->longName) + ": " : std::string()) +
-                               quotedValue(value) + " holds characters the ANSI code page cannot hold");
+        const std::string subject = option != nullptr ? option->longName : "";
+        const std::string text = option != nullptr && option->id == OptionId::title
+                                     ? nonAsciiTitleProblem(value).text
+                                     : quotedValue(value) + " holds characters the ANSI code page cannot hold";
+        addOutcome(outcome, failure(Fault::badInput, subject, text));
     }
-    return problems;
+    return outcome;
 }
 
 std::vector<std::string> argumentTexts(const std::vector<CommandLineArgument>& arguments)

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "platform/command_line.h"
+#include "utils/result.h"
 
 #include <string>
 #include <vector>
 
-// One problem for each argument that is not exact, naming the option it is
-// the value of: a title gets the title rule's reason (it must be printable
-// ASCII), anything else "holds characters the ANSI code page cannot hold".
-std::vector<std::string> inexactArgumentProblems(const std::vector<CommandLineArgument>& arguments);
+// Bad input, one problem for each argument that is not exact, about the
+// option it is the value of: a title gets the title rule's reason (it must
+// be printable ASCII), anything else "holds characters the ANSI code page
+// cannot hold".
+Outcome inexactArgumentProblems(const std::vector<CommandLineArgument>& arguments);
 
 // The arguments' texts.
 std::vector<std::string> argumentTexts(const std::vector<CommandLineArgument>& arguments);

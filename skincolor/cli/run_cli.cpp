@@ -54,35 +54,18 @@ Outcome badInput(const std::string& subject, const std::string& text)
     return failure(Fault::badInput, subject, text);
 }
 
-// Problems of the command line, each a whole line already.
-Outcome usageProblems(const std::vector<std::string>& problems)
-{
-    Outcome outcome = fine();
-    for (const std::string& problem : problems)
-        addOutcome(outcome, badInput(std::string(), problem));
-    return outcome;
-}
-
 // The skins of a batch read whole, or its problems.
-Outcome checkedBatch(const BatchFile& batch, const std::string& path, std::vector<SkinRequest>& skins)
+Outcome checkedBatch(const BatchFile& batch, std::vector<SkinRequest>& skins)
 {
-    const std::string shown = shownBatchName(path);
-    if (batch.readError)
-        return badInput(shown, path == "-" ? "cannot be read (it is closed, or a folder)" : "cannot be read");
-    Outcome outcome = fine();
-    for (const std::string& problem : batch.problems)
-        addOutcome(outcome, badInput(std::string(), problem));
-    if (batch.problems.empty() && batch.skins.empty())
-        addOutcome(outcome, badInput(shown, namesNoSkin));
     skins = batch.skins;
-    return outcome;
+    return batch.outcome;
 }
 
 // The batch file, checked line by line.
 Outcome readBatch(FileSystem& fs, const std::string& path, ByteSource& in, std::vector<SkinRequest>& skins)
 {
     if (path == "-")
-        return checkedBatch(readBatchFile(path, in), path, skins);
+        return checkedBatch(readBatchFile(path, in), skins);
     const EntryFacts facts = fs.entryFacts(path, true);
     if (facts.kind == EntryKind::missing)
         return badInput(quoted(path), facts.error == FileError::notFound ? "not found" : "cannot be read");
@@ -92,7 +75,7 @@ Outcome readBatch(FileSystem& fs, const std::string& path, ByteSource& in, std::
     const std::unique_ptr<ByteSource> file = fs.openForReading(path, opened);
     if (file == nullptr)
         return badInput(quoted(path), "cannot be read");
-    return checkedBatch(readBatchFile(path, *file), path, skins);
+    return checkedBatch(readBatchFile(path, *file), skins);
 }
 
 // A folder given relative to a drive's current folder, refused on Windows
@@ -284,7 +267,7 @@ int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput
 int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
                    TextOutput& err)
 {
-    const Outcome exact = usageProblems(inexactArgumentProblems(arguments));
+    const Outcome exact = inexactArgumentProblems(arguments);
     if (!isFine(exact))
         return reported(exact, err);
     return runCli(argumentTexts(arguments), in, out, err);
@@ -302,7 +285,7 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource
         out << cliVersionText();
         return confirmedOutput(exitDone, out, err);
     case CliAction::usageError:
-        return reported(usageProblems(parsed.problems), err);
+        return reported(parsed.outcome, err);
     case CliAction::generate:
     case CliAction::generateBatch:
         break;

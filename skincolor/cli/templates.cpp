@@ -49,7 +49,7 @@ Outcome readCheckedTemplate(FileSystem& fs, const std::string& skinFolder, const
     file.path = pathInFolder(skinFolder, rule.name);
     std::string problem = readTemplate(fs, skinFolder, rule, bytes, file);
     if (problem.empty())
-        problem = rule.check(bytes, file.identity.size);
+        problem = rule.check(bytes, file.identity.size).text;
     return problem.empty() ? fine() : failure(Fault::badInput, quoted(file.path), problem);
 }
 

@@ -168,7 +168,7 @@ bool placePath(char kind, const std::string& title, std::string& relative)
     const bool installed = kind >= 'A' && kind <= 'Z';
     const char lower = installed ? static_cast<char>(kind - 'A' + 'a') : kind;
     const char* found = lower == 0 ? nullptr : std::strchr(outputKinds, lower);
-    if (found == nullptr || !titleProblem(title).empty())
+    if (found == nullptr || !isFine(titleProblem(title)))
         return false;
     const Output output = static_cast<Output>(found - outputKinds);
     const std::string name = outputName(output, title);

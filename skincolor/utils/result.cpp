@@ -11,3 +11,11 @@ std::string problemLine(const Problem& problem)
 {
     return problem.subject.empty() ? problem.text : problem.subject + ": " + problem.text;
 }
+
+std::vector<std::string> messageLines(const Outcome& outcome)
+{
+    std::vector<std::string> lines;
+    for (const Problem& problem : outcome.problems)
+        lines.push_back(problemLine(problem));
+    return lines;
+}

@@ -16,7 +16,7 @@ TEST(ParseBatchFile, ReadsEveryLineAndSkipsCommentsAndBlanks)
                                            "  Sea Grass \t:\t#2E8B57   #f5deb3\n"
                                            "  # indented comment\n"
                                            "Odd & 100%:0,0,0 255,255,255");
-    EXPECT_TRUE(batch.problems.empty());
+    EXPECT_TRUE(isFine(batch.outcome));
     ASSERT_EQ(3u, batch.skins.size());
     EXPECT_EQ("Ocean", batch.skins[0].title);
     EXPECT_EQ(40, batch.skins[0].fore.red);
@@ -51,7 +51,8 @@ TEST(ParseBatchFile, ReportsEveryBadLineWithItsNumber)
         "'pack.txt' line 8: the title 'a/b' cannot be part of a file name (no / \\ : * ? \" < > | or control characters)",
         "'pack.txt' line 9: the title 'OCEAN' is already used on line 1",
     };
-    EXPECT_EQ(expected, batch.problems);
+    EXPECT_EQ(expected, messageLines(batch.outcome));
+    EXPECT_EQ((std::vector<size_t>{2, 3, 4, 5, 6, 7, 8, 9}), batch.problemLines);
     ASSERT_EQ(2u, batch.skins.size());
     EXPECT_EQ("Tide", batch.skins[1].title);
 }
@@ -60,7 +61,9 @@ TEST(ParseBatchFile, AnEmptyFileNamesNoSkin)
 {
     const BatchFile batch = parseBatchFile("pack.txt", "# nothing yet\n\n");
     EXPECT_TRUE(batch.skins.empty());
-    EXPECT_TRUE(batch.problems.empty());
+    EXPECT_EQ(std::vector<std::string>{"'pack.txt': names no skin"}, messageLines(batch.outcome));
+    EXPECT_EQ(std::vector<size_t>{0}, batch.problemLines);
+    EXPECT_EQ(std::vector<std::string>{"standard input: names no skin"}, messageLines(parseBatchFile("-", "").outcome));
 }
 
 TEST(ParseBatchFile, SkipsAByteOrderMarkOnlyAtTheStart)
@@ -69,8 +72,8 @@ TEST(ParseBatchFile, SkipsAByteOrderMarkOnlyAtTheStart)
     ASSERT_EQ(1u, batch.skins.size());
     EXPECT_EQ("Ocean", batch.skins[0].title);
     EXPECT_EQ(std::vector<std::string>{"'pack.txt' line 2: a byte-order mark in the middle of the file"},
-              batch.problems);
-    EXPECT_EQ(1u, parseBatchFile("pack.txt", "\xEF\xBB").problems.size()); // too short to be one
+              messageLines(batch.outcome));
+    EXPECT_EQ(1u, parseBatchFile("pack.txt", "\xEF\xBB").outcome.problems.size()); // too short to be one
 }
 
 TEST(ParseBatchFile, TakesEveryLineEndEditorsSave)
@@ -79,11 +82,11 @@ TEST(ParseBatchFile, TakesEveryLineEndEditorsSave)
         const BatchFile batch =
             parseBatchFile("pack.txt", std::string("Ocean: 1,2,3 4,5,6") + end + "Tide: 7,8,9 1,2,3" + end + end +
                                            "Ebb: 1,1,1 2,2,2");
-        EXPECT_TRUE(batch.problems.empty()) << batch.problems[0];
+        EXPECT_TRUE(isFine(batch.outcome)) << problemLine(batch.outcome.problems.at(0));
         EXPECT_EQ(3u, batch.skins.size());
     }
     EXPECT_EQ("'pack.txt' line 3: no colon after the title (write TITLE: FORE BACK)",
-              parseBatchFile("pack.txt", "A: 1,2,3 4,5,6\r\r\njunk\n").problems.at(0));
+              messageLines(parseBatchFile("pack.txt", "A: 1,2,3 4,5,6\r\r\njunk\n").outcome).at(0));
 }
 
 TEST(ParseBatchFile, RefusesUtf16WholeByItsMarkOrItsNulBytes)
@@ -99,7 +102,7 @@ TEST(ParseBatchFile, RefusesUtf16WholeByItsMarkOrItsNulBytes)
         const BatchFile batch = parseBatchFile("pack.txt", text);
         EXPECT_TRUE(batch.skins.empty());
         EXPECT_EQ(std::vector<std::string>{"'pack.txt': is saved as UTF-16 (\"Unicode\"); save it as UTF-8 or ANSI"},
-                  batch.problems);
+                  messageLines(batch.outcome));
     }
 }
 
@@ -116,7 +119,7 @@ TEST(ParseBatchFile, RefusesAFileThatIsNoTextWhole)
         const BatchFile batch = parseBatchFile("drop.bmp", text);
         EXPECT_TRUE(batch.skins.empty());
         EXPECT_EQ(std::vector<std::string>{"'drop.bmp': not a pack: a pack is a text file of lines TITLE: FORE BACK"},
-                  batch.problems);
+                  messageLines(batch.outcome));
     }
 }
 
@@ -127,12 +130,13 @@ TEST(ParseBatchFile, AnOverlongLineIsShownCutAndTheNextLineStillRead)
                                                            "T: 1,2,3 #" + exact + "\n");
     ASSERT_EQ(1u, batch.skins.size());
     EXPECT_EQ("Ocean", batch.skins[0].title);
-    ASSERT_EQ(2u, batch.problems.size());
-    EXPECT_EQ("'pack.txt' line 1: longer than 1024 bytes: '" + std::string(60, 'y') + "...'", batch.problems[0]);
+    const std::vector<std::string> problems = messageLines(batch.outcome);
+    ASSERT_EQ(2u, problems.size());
+    EXPECT_EQ("'pack.txt' line 1: longer than 1024 bytes: '" + std::string(60, 'y') + "...'", problems[0]);
     // A line of exactly 1,024 bytes is read whole; its long word is cut.
     EXPECT_EQ("'pack.txt' line 3: back color '#" + std::string(59, 'x') +
                   "...' is not a color: write #RRGGBB or #RGB, six or three hexadecimal digits",
-              batch.problems[1]);
+              problems[1]);
 }
 
 TEST(ParseBatchFile, ListsTwentyProblemsAndCountsTheRest)
@@ -141,9 +145,11 @@ TEST(ParseBatchFile, ListsTwentyProblemsAndCountsTheRest)
     for (int i = 0; i < 25; ++i)
         text += "junk\n";
     const BatchFile batch = parseBatchFile("pack.txt", text);
-    ASSERT_EQ(21u, batch.problems.size());
-    EXPECT_EQ("'pack.txt' line 20: no colon after the title (write TITLE: FORE BACK)", batch.problems[19]);
-    EXPECT_EQ("'pack.txt': 5 more lines have problems", batch.problems[20]);
+    const std::vector<std::string> problems = messageLines(batch.outcome);
+    ASSERT_EQ(21u, problems.size());
+    EXPECT_EQ("'pack.txt' line 20: no colon after the title (write TITLE: FORE BACK)", problems[19]);
+    EXPECT_EQ("'pack.txt': 5 more lines have problems", problems[20]);
+    EXPECT_EQ(0u, batch.problemLines[20]);
 }
 
 // A file whose read fails part way, as a failing disk's does: its bytes
@@ -164,15 +170,15 @@ struct FailingSource : ByteSource {
     std::size_t at = 0;
 };
 
-TEST(ReadBatchFile, AReadErrorIsReported)
+TEST(ReadBatchFile, AReadErrorIsReportedInPlaceOfEveryOtherProblem)
 {
-    FailingSource source("Ocean: 1,2,3 4,5,6\r\nTi");
+    FailingSource source("Ocean: 1,2,3 4,5,6\r\nTide: 1,2,3 4,5,6\njunk\nTi");
     const BatchFile batch = readBatchFile("pack.txt", source);
-    EXPECT_TRUE(batch.readError);
-    ASSERT_EQ(1u, batch.skins.size());
-    EXPECT_EQ("Ocean", batch.skins[0].title);
-    EXPECT_EQ(std::vector<std::string>{"'pack.txt' line 2: no colon after the title (write TITLE: FORE BACK)"},
-              batch.problems);
+    EXPECT_EQ(std::vector<std::string>{"'pack.txt': cannot be read"}, messageLines(batch.outcome));
+    // What came before the error was read right: the CR and its LF in two pieces are one line end.
+    EXPECT_EQ((std::vector<size_t>{1, 2}), batch.skinLines);
+    EXPECT_EQ(std::vector<std::string>{"standard input: cannot be read (it is closed, or a folder)"},
+              messageLines(readBatchFile("-", source).outcome));
 }
 
 } // namespace

@@ -46,8 +46,9 @@ TEST(ParseColor, ReadsBothFormsAndNamesWhatIsWrong)
     for (const ColorCase& c : colorCases) {
         SCOPED_TRACE(c.text);
         const ColorArgument parsed = parseColor(c.text);
-        EXPECT_EQ(c.valid, parsed.valid);
-        EXPECT_EQ(c.problem, parsed.problem);
+        EXPECT_EQ(c.valid, isFine(parsed.problem));
+        EXPECT_EQ(c.problem, parsed.problem.text);
+        EXPECT_EQ("", parsed.problem.subject);
         if (c.valid) {
             EXPECT_EQ(c.color.red, parsed.color.red);
             EXPECT_EQ(c.color.green, parsed.color.green);
@@ -58,7 +59,7 @@ TEST(ParseColor, ReadsBothFormsAndNamesWhatIsWrong)
 
 TEST(ParseColor, ShowsControlCharactersEscapedSoTheMessageStaysOneLine)
 {
-    EXPECT_EQ("'1,2\\x0A,3': channel '2\\x0A' is not a whole number from 0 to 255", parseColor("1,2\n,3").problem);
+    EXPECT_EQ("'1,2\\x0A,3': channel '2\\x0A' is not a whole number from 0 to 255", parseColor("1,2\n,3").problem.text);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(MessageBaseProblem, NamesTheFirstThingThatIsWrong)
     };
     for (const TemplateCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.problem, messageBaseProblem(c.head, c.size));
+        EXPECT_EQ(c.problem, messageBaseProblem(c.head, c.size).text);
     }
 }
 
@@ -81,7 +81,7 @@ TEST(IconsProblem, TakesBothDeclaredWidthsAndOnlyTheExactSize)
     };
     for (const TemplateCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.problem, iconsProblem(c.head, c.size));
+        EXPECT_EQ(c.problem, iconsProblem(c.head, c.size).text);
     }
 }
 

@@ -10,7 +10,7 @@ TEST(TitleProblem, AcceptsPlainNamesUpToSixtyThreeBytes)
 {
     for (const std::string& title : std::vector<std::string>{"Ocean", "Deep Sea", "Odd & 100%", "a.b", std::string(63, 'x')}) {
         SCOPED_TRACE(title);
-        EXPECT_EQ("", titleProblem(title));
+        EXPECT_TRUE(isFine(titleProblem(title)));
     }
 }
 
@@ -54,7 +54,7 @@ TEST(TitleProblem, RefusesWhatCannotNameTheOutputs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(c.problem, titleProblem(c.title));
+        EXPECT_EQ(c.problem, titleProblem(c.title).text);
     }
 }
 

@@ -84,7 +84,7 @@ TEST(ParseArguments, ReportsEveryProblemWithItsArgument)
         SCOPED_TRACE(joined);
         const CliArguments parsed = parseArguments(c.arguments);
         EXPECT_EQ(static_cast<int>(c.action), static_cast<int>(parsed.action));
-        EXPECT_EQ(c.problems, parsed.problems);
+        EXPECT_EQ(c.problems, messageLines(parsed.outcome));
     }
 }
 
@@ -127,8 +127,8 @@ TEST(InexactArguments, NameTheOptionWhoseValueTheCodePageCannotHold)
                      "--skin: 'C:\\?a' holds characters the ANSI code page cannot hold",
                      "--install: 'D:\\?' holds characters the ANSI code page cannot hold",
                      "'?b' holds characters the ANSI code page cannot hold"}),
-              inexactArgumentProblems(arguments));
-    EXPECT_TRUE(inexactArgumentProblems({{"--title", true}, {"Omega", true}}).empty());
+              messageLines(inexactArgumentProblems(arguments)));
+    EXPECT_TRUE(isFine(inexactArgumentProblems({{"--title", true}, {"Omega", true}})));
 }
 
 TEST(ParseArguments, AQuoteInAFolderSaysWhatTheBackslashDidFirst)
@@ -138,12 +138,12 @@ TEST(ParseArguments, AQuoteInAFolderSaysWhatTheBackslashDidFirst)
     const CliArguments parsed = parseArguments({"--skin", "C:\\My templates\" --fore 1,2,3 --title T"});
     ASSERT_EQ(CliAction::usageError, parsed.action);
     if (!windowsSystem) {
-        EXPECT_EQ("--fore: missing (or give --batch FILE)", parsed.problems.at(0));
+        EXPECT_EQ("--fore: missing (or give --batch FILE)", messageLines(parsed.outcome).at(0));
         return;
     }
     EXPECT_EQ((Words{"--skin: 'C:\\My templates\" --fore 1,2,3 --title T': a backslash before the closing quote "
                      "escapes it: write \"C:\\My templates\" without it",
                      "--fore: missing (or give --batch FILE)", "--back: missing (or give --batch FILE)",
                      "--title: missing (or give --batch FILE)"}),
-              parsed.problems);
+              messageLines(parsed.outcome));
 }

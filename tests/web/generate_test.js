@@ -8,8 +8,8 @@
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const test = require("node:test");
-const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin, nativePack,
-        assertSameFiles } = require("./support.js");
+const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin, nativeColorProblem,
+        nativePack, assertSameFiles } = require("./support.js");
 
 const build = process.env.SKIN_WEB_BUILD;
 const cli = nativeCli();
@@ -51,6 +51,10 @@ const mistakes = [
   // Arguments are checked before templates, and only they are reported.
   { title: "", fore: [1, 2, 3], back: [1, 2, 3], icons: new Uint8Array(0) },
 ];
+
+// Colors as the page's fields hand them over, good and bad.
+const typedColors = [["40,110,220", [40, 110, 220]], ["#2E8B57", [46, 139, 87]], ["#28e", [34, 136, 238]],
+                     ["300,110,220"], ["?,110,220"], [",110,220"], ["1,2"], ["#12345"], ["#12G"], ["#"], ["# 1 2"]];
 
 // Batch files: what skincolor-cli installs from them, or its messages.
 const packs = [
@@ -96,6 +100,14 @@ for (const [label, file] of Object.entries(modules)) {
                                           skin.title);
         assert.deepEqual(result.problems, expected.problems, skin.title);
         assert.deepEqual(result.files, {}, skin.title);
+      }
+    });
+
+    await t.test("reads a color as the native program does, in its words", () => {
+      for (const [text, channels] of typedColors) {
+        const read = skincolor.readColor(text);
+        assert.equal(read.problem || "", nativeColorProblem(cli, text), text);
+        assert.deepEqual(read.value, channels, text);
       }
     });
 

@@ -13,8 +13,8 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it, before, after } = require("node:test");
 const { unzipSync } = require("fflate");
-const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles, serveFolder,
-        launchChromium } = require("./support.js");
+const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, nativeColorProblem, nativePack,
+        assertSameFiles, serveFolder, launchChromium } = require("./support.js");
 const { openPage, typeInto, settle, canvasPixels, downloadFile, downloadZip } = require("./page_support.js");
 
 const build = path.resolve(process.env.SKIN_WEB_BUILD);
@@ -80,10 +80,24 @@ async function checkTitlesAndBadValues(page) {
   let fields = await state(page, colorIds.concat(["fore-message"]));
   assert.deepEqual(colorIds.filter((id) => fields[id].invalid), ["fore-red"]);
   assert.equal(fields["fore-red"].describedBy, "fore-message");
-  assert.match(fields["fore-message"].text, /Fore R is 300: the most a channel takes is 255/);
+  const others = fields["fore-green"].value + "," + fields["fore-blue"].value;
+  assert.equal(fields["fore-message"].text, nativeColorProblem(cli, "300," + others));
   assert.ok(fields["fore-hex"].behind && fields["fore-picker"].behind);
   assert.ok((await canvasPixels(page, "message-window")).pixels.equals(good.pixels));
   assert.notEqual(await page.$eval("#problems", (e) => e.textContent), "");
+
+  // A bad color in any field is said in the command line's words for the
+  // same color, as the page reads it: a hex field's "#" may be left out,
+  // blanks around it are dropped.
+  for (const [id, typed, color] of [["fore-blue", "256", "300," + fields["fore-green"].value + ",256"],
+                                    ["fore-green", "", "300,,256"],
+                                    ["fore-hex", " 12345 ", "#12345"], ["fore-hex", "#12G", "#12G"],
+                                    ["fore-hex", "##123", "##123"]]) {
+    await typeInto(page, "#" + id, typed);
+    await settle(page);
+    const said = (await state(page, ["fore-message"]))["fore-message"].text;
+    assert.equal(said, nativeColorProblem(cli, color), id + " " + typed);
+  }
 
   // Hex in every form it is taken in; the other views follow at once, and
   // the page does not move while it is typed a key at a time.

@@ -117,7 +117,8 @@ function caseTemplates(goldenCase) {
 
 // One run of the native program on a skin: templates null for the sample
 // skin's. Runs in the skin folder, so that its messages name the templates
-// as generate() does. Returns {files, problems} like generate().
+// as generate() does; a color is its three channels or the text given.
+// Returns {files, problems} like generate().
 function nativeSkin(cli, skin) {
   const folder = temporaryFolder("skincolor-native-");
   try {
@@ -125,7 +126,8 @@ function nativeSkin(cli, skin) {
       const bytes = skin[which] || sampleTemplate(which);
       fs.writeFileSync(path.join(folder, templateNames[which]), bytes);
     }
-    const run = childProcess.spawnSync(cli, ["--fore", skin.fore.join(","), "--back", skin.back.join(","),
+    const color = (c) => (Array.isArray(c) ? c.join(",") : c);
+    const run = childProcess.spawnSync(cli, ["--fore", color(skin.fore), "--back", color(skin.back),
                                              "--title", skin.title], { cwd: folder });
     const problems = run.stderr.toString("utf8").split("\n").filter((line) => line !== "")
       .map((line) => line.replace(/^skincolor-cli: /, ""));
@@ -142,6 +144,14 @@ function nativeSkin(cli, skin) {
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// What the native program says of `text` given as the fore color, after
+// "--fore: ", or "" when it takes it.
+function nativeColorProblem(cli, text) {
+  const said = nativeSkin(cli, { fore: text, back: "1,2,3", title: "Ocean" }).problems;
+  const line = said.find((l) => l.startsWith("--fore: "));
+  return line === undefined ? "" : line.slice("--fore: ".length);
 }
 
 // The native program on a batch file: `--batch pack.txt --new-skin
@@ -262,5 +272,5 @@ async function launchChromium(log = (line) => console.log("# " + line)) {
   }
 }
 
-module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativePack, assertSameFiles,
+module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativeColorProblem, nativePack, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };
