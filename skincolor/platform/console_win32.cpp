@@ -1,5 +1,6 @@
 // The console on Windows.
 #include "platform/console.h"
+#include "platform/standard_descriptors.h"
 
 #include <windows.h>
 
@@ -31,53 +32,18 @@ bool standardInputReadable()
     return GetFileInformationByHandle(input, &facts) == 0 || (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-namespace {
-
 // The C runtime's standard descriptors, in the text mode it opens them in:
 // its writes turn LF into CR LF, its reads CR LF into LF and end at Ctrl+Z,
 // and the bytes go to the console as they are, which shows them in its own
-// code page.
-struct InputSource : ByteSource {
-    long read(char* to, std::size_t most) override
-    {
-        return _read(0, to, static_cast<unsigned>(std::min<std::size_t>(most, 1u << 20)));
-    }
-};
-
-struct DescriptorSink : TextSink {
-    constexpr explicit DescriptorSink(int descriptor) : fd(descriptor) {}
-    bool write(const char* bytes, std::size_t size) override
-    {
-        while (size > 0) {
-            const int n = _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 20)));
-            if (n <= 0)
-                return false;
-            bytes += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-    const int fd;
-};
-
-DescriptorSink outputSink(1), errorSink(2);
-
-} // namespace
-
-ByteSource& standardInput()
+// code page. One call takes at most 1 MiB.
+long readStandardInput(char* to, std::size_t most)
 {
-    static InputSource input;
-    return input;
+    return _read(0, to, static_cast<unsigned>(std::min<std::size_t>(most, 1u << 20)));
 }
 
-TextSink& standardOutput()
+long writeStandardDescriptor(int descriptor, const char* bytes, std::size_t size)
 {
-    return outputSink;
-}
-
-TextSink& standardError()
-{
-    return errorSink;
+    return _write(descriptor, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 20)));
 }
 
 bool standardOutputIsTerminal()
