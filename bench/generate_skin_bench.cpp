@@ -11,6 +11,7 @@
 // TMPDIR=/dev/shm the disk drops out and only the program's own work and the
 // file system calls remain.
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "driver/make_skin.h"
 #include "driver/skin_files.h"
 
@@ -62,7 +63,7 @@ SkinFolder& skinFolder()
 
 void generate()
 {
-    generateSkinIn(skinFolder().path.string(), 40, 110, 220, 240, 170, 30, title);
+    generateSkinIn(systemFileSystem(), skinFolder().path.string(), 40, 110, 220, 240, 170, 30, title);
 }
 
 struct OutputFile {

@@ -10,8 +10,8 @@
 //   - with every channel in 0..255, no painted byte of the message window or
 //     the strip is 10;
 //   - the batch file and the XML fragment are the texts of the title.
-// fuzz_generate_skin runs the dialog's file driver on files; this target
-// runs the same painting without a file, many times faster.
+// fuzz_generate_skin runs the dialog's file driver on files held in
+// memory; this target runs the same painting without a file at all.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/skin_inputs.h"
 #include "driver/composite.h"

@@ -5,11 +5,14 @@
 
 #include <string>
 
-// Works in the current directory.
+struct FileSystem;
+
+// Works in the current directory, on the system's files.
 void generateSkin(int foreRed, int foreGreen, int foreBlue,
                   int backRed, int backGreen, int backBlue, std::string title);
 
-// The same in `folder` (empty for the current directory; see pathInFolder).
-void generateSkinIn(const std::string& folder,
+// The same in `folder` (empty for the current directory; see pathInFolder),
+// each file opened, read, written and closed through `fs`.
+void generateSkinIn(FileSystem& fs, const std::string& folder,
                     int foreRed, int foreGreen, int foreBlue,
                     int backRed, int backGreen, int backBlue, std::string title);

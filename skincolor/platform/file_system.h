@@ -1,5 +1,5 @@
-// The one door to the system for the command line: every file system
-// operation it makes, each one system call or close to it, behind one
+// The one door to the system for the command line and the dialog's driver:
+// every file system operation they make, each one system call or close to it, behind one
 // interface, so that a test can put a fake in its place and fail any call.
 // Paths are byte strings as the user gave them (the ANSI code page on
 // Windows). The system's own implementation is systemFileSystem(), over
@@ -67,6 +67,17 @@ inline bool sameFile(const FileIdentity& a, const FileIdentity& b)
 {
     return a.device == b.device && a.index == b.index;
 }
+
+// A file being written a piece at a time, from openForWriting: each
+// write's bytes go to the file as it is made, none are held back; the file
+// closes at close(), or as the sink goes.
+struct FileSink {
+    virtual ~FileSink() = default;
+    // Writes all of the bytes; false when they could not all be written.
+    virtual bool write(const char* bytes, std::size_t size) = 0;
+    // False when the system reports a failure; nothing is written after.
+    virtual bool close() = 0;
+};
 
 struct FileSystem {
     virtual ~FileSystem() = default;
@@ -140,6 +151,10 @@ struct FileSystem {
     // A file to read a piece at a time, or null, with the reason in
     // `error`; it is closed when the source goes.
     virtual std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error) = 0;
+    // Creates the file, or empties it, to be written a piece at a time; or
+    // null, with the reason in `error`. Shared with readers and writers
+    // while it is open, as a C runtime's file is.
+    virtual std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error) = 0;
 };
 
 // The system's own.

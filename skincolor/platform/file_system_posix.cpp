@@ -426,24 +426,57 @@ std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& e
     return fd < 0 ? nullptr : std::unique_ptr<ByteSource>(new FileSource(fd));
 }
 
+namespace {
+
+// All of the bytes to an open file: 0, or why they could not all go.
+int writeWhole(int fd, const char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// A file opened for writing, written through its descriptor.
+struct DescriptorSink : FileSink {
+    explicit DescriptorSink(int descriptor) : fd(descriptor) {}
+    ~DescriptorSink() override { close(); }
+    bool write(const char* bytes, std::size_t size) override { return fd >= 0 && writeWhole(fd, bytes, size) == 0; }
+    bool close() override
+    {
+        const int result = fd < 0 ? 0 : ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+    int fd;
+};
+
+} // namespace
+
 FileError writeFile(const std::string& path, const std::string& bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return errorOf(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int code = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return errorOf(code);
-        }
-        done += static_cast<std::size_t>(n);
+    const int code = writeWhole(fd, bytes.data(), bytes.size());
+    if (code != 0) {
+        ::close(fd);
+        return errorOf(code);
     }
     return lastError(::close(fd));
+}
+
+std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    error = fd < 0 ? errorOf(errno) : FileError::none;
+    return fd < 0 ? nullptr : std::unique_ptr<FileSink>(new DescriptorSink(fd));
 }
 
 } // namespace systemCalls

@@ -436,23 +436,65 @@ std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& e
     return file == INVALID_HANDLE_VALUE ? nullptr : std::unique_ptr<ByteSource>(new FileSource(file));
 }
 
+namespace {
+
+// All of the bytes to an open file: ERROR_SUCCESS, or why they could not
+// all go (a write that takes nothing counts as a full disk).
+DWORD writeWhole(HANDLE file, const char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        DWORD n = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 20));
+        if (!WriteFile(file, bytes + done, wanted, &n, nullptr) || n == 0) {
+            const DWORD code = GetLastError();
+            return code == ERROR_SUCCESS ? ERROR_DISK_FULL : code;
+        }
+        done += n;
+    }
+    return ERROR_SUCCESS;
+}
+
+// A file opened for writing, written through its handle.
+struct HandleSink : FileSink {
+    explicit HandleSink(HANDLE handle) : file(handle) {}
+    ~HandleSink() override { close(); }
+    bool write(const char* bytes, std::size_t size) override
+    {
+        return file != INVALID_HANDLE_VALUE && writeWhole(file, bytes, size) == ERROR_SUCCESS;
+    }
+    bool close() override
+    {
+        const BOOL closed = file == INVALID_HANDLE_VALUE || CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+        return closed != FALSE;
+    }
+    HANDLE file;
+};
+
+} // namespace
+
 FileError writeFile(const std::string& path, const std::string& bytes)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return errorOf(GetLastError());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD n = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        if (!WriteFile(file, bytes.data() + done, wanted, &n, nullptr) || n == 0) {
-            const DWORD code = GetLastError();
-            CloseHandle(file);
-            return code == ERROR_SUCCESS ? FileError::noSpace : errorOf(code);
-        }
-        done += n;
+    const DWORD code = writeWhole(file, bytes.data(), bytes.size());
+    if (code != ERROR_SUCCESS) {
+        CloseHandle(file);
+        return errorOf(code);
     }
     return lastError(CloseHandle(file));
+}
+
+// Shared for reading and writing, and made or emptied, as the C runtime
+// opens a file for "wb".
+std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = file == INVALID_HANDLE_VALUE ? errorOf(GetLastError()) : FileError::none;
+    return file == INVALID_HANDLE_VALUE ? nullptr : std::unique_ptr<FileSink>(new HandleSink(file));
 }
 
 } // namespace systemCalls

@@ -62,6 +62,7 @@ void unlockFolder(std::intptr_t handle);
 FileError readStart(const std::string& path, std::size_t most, std::string& bytes, std::uintmax_t& size);
 FileError readIdentified(const std::string& path, std::size_t most, std::string& bytes, FileIdentity& file);
 std::unique_ptr<ByteSource> openForReading(const std::string& path, FileError& error);
+std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error);
 FileError writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace systemCalls

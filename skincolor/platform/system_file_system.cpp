@@ -63,6 +63,10 @@ struct SystemFileSystem : FileSystem {
     {
         return systemCalls::openForReading(path, error);
     }
+    std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error) override
+    {
+        return systemCalls::openForWriting(path, error);
+    }
 };
 
 } // namespace

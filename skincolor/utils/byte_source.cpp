@@ -11,3 +11,17 @@ long TextSource::read(char* to, std::size_t most)
     at += count;
     return static_cast<long>(count);
 }
+
+std::string readUpTo(ByteSource& from, std::size_t most)
+{
+    std::string bytes(most, '\0');
+    std::size_t taken = 0;
+    while (taken < most) {
+        const long got = from.read(&bytes[taken], most - taken);
+        if (got <= 0)
+            break;
+        taken += static_cast<std::size_t>(got);
+    }
+    bytes.resize(taken);
+    return bytes;
+}

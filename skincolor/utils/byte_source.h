@@ -12,6 +12,10 @@ struct ByteSource {
     virtual long read(char* to, std::size_t most) = 0;
 };
 
+// Up to `most` bytes from where the source stands: all it gives before it
+// ends or a read fails, when that comes first.
+std::string readUpTo(ByteSource& from, std::size_t most);
+
 // A text in memory, read from its start; the text must outlast it.
 struct TextSource : ByteSource {
     explicit TextSource(const std::string& source) : text(source) {}

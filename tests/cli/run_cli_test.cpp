@@ -2,6 +2,7 @@
 
 #include "platform/folder_path.h"
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "skintools/version.h"
 #include "support/read_only.h"
 #include "support/short_name.h"
@@ -71,7 +72,7 @@ protected:
         TempFolder twin;
         writeFile(twin.file("message-base.bmp"), messageBaseTemplate());
         writeFile(twin.file("icons.bmp"), iconsTemplate());
-        generateSkinIn(twin.path(), fr, fg, fb, br, bg, bb, title);
+        generateSkinIn(systemFileSystem(), twin.path(), fr, fg, fb, br, bg, bb, title);
         return filesIn(twin.path());
     }
 };

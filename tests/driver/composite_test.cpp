@@ -1,7 +1,7 @@
 #include "driver/composite.h"
 #include "driver/icon_mask.h"
 #include "driver/skin_steps.h"
-#include "driver/take_bytes.h"
+#include "utils/byte_source.h"
 
 #include "support/bytes.h"
 #include "support/composite_model.h"
@@ -9,10 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,14 +53,12 @@ std::string composeTable(const std::string& background, const std::string& icons
 }
 
 // As the dialog's driver reads its two inputs: as far as each can be read.
-std::string readBar(std::istream& in)
+std::string readBar(ByteSource& in)
 {
-    std::string bytes(static_cast<size_t>(unitCount) * 3, '\0');
-    bytes.resize(takeBytes(in, &bytes[0], bytes.size()));
-    return bytes;
+    return readUpTo(in, static_cast<size_t>(unitCount) * 3);
 }
 
-std::string composeTable(std::istream& background, std::istream& icons)
+std::string composeTable(ByteSource& background, ByteSource& icons)
 {
     const std::string backgroundRead = readBar(background);
     return composeTable(backgroundRead, readBar(icons));
@@ -172,13 +167,14 @@ TEST(CompositeRun, EachCallStartsFromAZeroUnit)
 
 TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
 {
+    // A file that did not open reads as empty; one that cannot be read
+    // fails its first read.
     const std::string expected = composedBar("", iconBytes);
-
-    std::ifstream unopened("composite-test-no-such-folder/required-background.bmp", std::ios::binary);
-    std::istringstream failed(backgroundBytes);
-    failed.setstate(std::ios::failbit);
-    for (std::istream* background : {static_cast<std::istream*>(&unopened), static_cast<std::istream*>(&failed)}) {
-        std::istringstream icons(iconBytes);
+    const std::string none;
+    TextSource unopened(none);
+    UnreadableSource failed;
+    for (ByteSource* background : {static_cast<ByteSource*>(&unopened), static_cast<ByteSource*>(&failed)}) {
+        TextSource icons(iconBytes);
         const std::string out = composeTable(*background, icons);
         ASSERT_EQ(20118u, out.size());
         EXPECT_EQ(std::string(54, '\0'), out.substr(0, 54));
@@ -186,67 +182,47 @@ TEST(CompositeRun, MissingBackgroundGivesZeroBackgroundUnits)
     }
 }
 
-// An input that gives `good` bytes, `piece` bytes a refill, and then fails,
-// as a disk or a network share does: its last refill either throws, as a
-// file buffer does on a read error, or reports the end. The bytes of every
-// refill before the failing one count.
-class FailingBuffer : public std::streambuf {
+// An input that gives `good` bytes, at most `piece` bytes a read, and then
+// fails, as a disk or a network share does, or ends. The bytes of every
+// read before the failing one count.
+class FailingSource : public ByteSource {
 public:
-    FailingBuffer(const std::string& good, bool throws, size_t piece) : bytes_(good), throws_(throws), piece_(piece) {}
-
-protected:
-    int_type underflow() override
+    FailingSource(const std::string& good, bool fails, size_t piece) : bytes_(good), fails_(fails), piece_(piece) {}
+    long read(char* to, size_t most) override
     {
-        if (given_ < bytes_.size()) {
-            char* next = &bytes_[given_];
-            const size_t n = std::min(piece_, bytes_.size() - given_);
-            setg(next, next, next + n);
-            given_ += n;
-            return traits_type::to_int_type(*next);
-        }
-        if (throws_)
-            throw std::runtime_error("error reading the file");
-        return traits_type::eof();
+        if (given_ == bytes_.size())
+            return fails_ ? -1 : 0;
+        const size_t n = std::min({piece_, most, bytes_.size() - given_});
+        std::copy_n(bytes_.data() + given_, n, to);
+        given_ += n;
+        return static_cast<long>(n);
     }
 
 private:
     std::string bytes_;
-    bool throws_;
+    bool fails_;
     size_t piece_;
     size_t given_ = 0;
 };
 
-// The web build ignores exceptions (a throw ends the program there), so it
-// only tries the buffer that reports the end.
-#ifdef __EMSCRIPTEN__
-const bool buffersMayThrow = false;
-#else
-const bool buffersMayThrow = true;
-#endif
-
 TEST(CompositeRun, AReadErrorIsTheEndOfThatInput)
 {
     // The input ends before its first byte, inside a unit and one byte
-    // short of its end; its buffer is refilled a byte at a time, a few
-    // bytes at a time (refills that end inside units) or all at once.
+    // short of its end; it is read a byte at a time, a few bytes at a time
+    // (reads that end inside units) or all at once.
     struct Case { size_t length, piece; };
     const Case cases[] = {
         {0, 20118}, {5000, 20118}, {20117, 20118}, {5000, 1}, {20117, 1}, {5000, 7}, {20117, 7},
     };
-    for (bool throws : {true, false}) {
-        if (throws && !buffersMayThrow)
-            continue;
+    for (bool fails : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(throws ? "throws" : "fails") + " after " + std::to_string(c.length) +
-                         " bytes in refills of " + std::to_string(c.piece));
-            FailingBuffer failingBackground(backgroundBytes.substr(0, c.length), throws, c.piece);
-            FailingBuffer failingIcons(iconBytes.substr(0, c.length), throws, c.piece);
-            std::istream background(&failingBackground), icons(&failingIcons);
-            std::istringstream wholeBackground(backgroundBytes), wholeIcons(iconBytes);
+            SCOPED_TRACE(std::string(fails ? "fails" : "ends") + " after " + std::to_string(c.length) +
+                         " bytes in reads of " + std::to_string(c.piece));
+            FailingSource background(backgroundBytes.substr(0, c.length), fails, c.piece);
+            FailingSource icons(iconBytes.substr(0, c.length), fails, c.piece);
+            TextSource wholeBackground(backgroundBytes), wholeIcons(iconBytes);
             EXPECT_EQ(composedBar(backgroundBytes.substr(0, c.length), iconBytes), composeTable(background, wholeIcons));
             EXPECT_EQ(composedBar(backgroundBytes, iconBytes.substr(0, c.length)), composeTable(wholeBackground, icons));
-            EXPECT_TRUE(background.fail());
-            EXPECT_TRUE(icons.fail());
         }
     }
 }

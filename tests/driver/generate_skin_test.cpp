@@ -1,5 +1,10 @@
 #include "driver/generate_skin.h"
 
+#include "driver/skin_files.h"
+#include "platform/file_system.h"
+#include "platform/folder_path.h"
+#include "support/composite_model.h"
+#include "support/faulty_file_system.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -7,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -24,7 +31,7 @@ protected:
     }
     void generate(const std::string& title, Rgb fore = {128, 128, 128}, Rgb back = {78, 78, 78})
     {
-        generateSkinIn(folder.path(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
+        generateSkinIn(systemFileSystem(), folder.path(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
     }
     std::string output(const std::string& name) const { return readFile(folder.file(name)); }
     std::set<std::string> files() const
@@ -135,6 +142,133 @@ TEST_F(GenerateSkin, WorksInTheCurrentFolder)
     EXPECT_EQ(65106u, output("message-window-Here.bmp").size());
     EXPECT_EQ(20118u, output("icons-Here.bmp").size());
     EXPECT_TRUE(fileExists(folder.file("Here.bat")));
+}
+
+// What one failed call costs a run.
+enum class Loss {
+    nothing,            // a close, which closes all the same
+    file,               // the output is not made
+    bytes,              // the output is made, and empty
+    messageBase,        // the message window's header copy is all zeros
+    stripHead,          // so is the strip's, and so the icon bar's
+    barBackground,      // the icon bar is composed over no strip
+    barIcons,           // the icon bar is composed from no icons
+};
+
+// Every call a run makes through the file system fails in turn, as a full
+// disk, a refused permission or a failing read would fail it: the run goes
+// on, loses what that call would have done and no more, and writes nothing
+// anywhere else. The table is the run's calls in their order: each file
+// opens, is read or written, and closes when it always has.
+TEST(GenerateSkinCalls, EachFailedCallLosesOnlyItsOwnPart)
+{
+    const std::string title = "Blue";
+    const std::string window = "message-window-Blue.bmp", strip = "required-background.bmp",
+                      bar = "icons-Blue.bmp", batch = "Blue.bat", xml = "Blue.xml";
+    struct Call {
+        const char* name;
+        std::string output; // the one it is made for
+        Loss loss;
+    };
+    const std::vector<Call> calls = {
+        {"openForWriting", window, Loss::file},
+        {"openForReading", window, Loss::messageBase},
+        {"read", window, Loss::messageBase},
+        {"write", window, Loss::bytes},
+        {"openForWriting", strip, Loss::file},
+        {"openForReading", strip, Loss::stripHead},
+        {"read", strip, Loss::stripHead},
+        {"write", strip, Loss::bytes},
+        {"close", strip, Loss::nothing},
+        {"openForWriting", batch, Loss::file},
+        {"openForWriting", xml, Loss::file},
+        {"write", batch, Loss::bytes},
+        {"close", batch, Loss::nothing},
+        {"openForReading", bar, Loss::barBackground},
+        {"openForReading", bar, Loss::barIcons},
+        {"openForWriting", bar, Loss::file},
+        {"read", bar, Loss::barBackground},
+        {"read", bar, Loss::barIcons},
+        {"write", bar, Loss::bytes},
+        {"close", window, Loss::nothing},
+        {"close", bar, Loss::nothing},
+        {"write", xml, Loss::bytes}, // the fragment's few bytes wait for its close
+        {"close", xml, Loss::nothing},
+    };
+    const std::string messageBase = messageBaseTemplate(), icons = iconsTemplate();
+    using Files = std::map<std::string, std::string>;
+    const auto run = [&](FaultyFileSystem& fs, const std::string& runTitle) {
+        TempFolder root;
+        const std::string skin = root.file("skin");
+        std::filesystem::create_directory(skin);
+        writeFile(pathInFolder(skin, messageBaseName), messageBase);
+        writeFile(pathInFolder(skin, iconsTemplateName), icons);
+        fs.reads = true;
+        generateSkinIn(fs, skin, 40, 110, 220, 240, 170, 30, runTitle);
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+            EXPECT_EQ("skin", entry.path().filename().string()) << "written beside the skin folder";
+        for (const auto& entry : std::filesystem::directory_iterator(skin))
+            files[entry.path().filename().string()] = readFile(entry.path().string());
+        return files;
+    };
+
+    FaultyFileSystem counter;
+    const Files whole = run(counter, title);
+    std::vector<std::string> names;
+    for (const Call& call : calls)
+        names.push_back(call.name);
+    ASSERT_EQ(names, counter.names);
+
+    // A fragment too long to wait (a title of many escaped characters) goes
+    // to its file as soon as the batch file has closed.
+    FaultyFileSystem longTitle;
+    run(longTitle, std::string(100, '&'));
+    std::vector<std::string> early = names;
+    early.erase(early.end() - 2);
+    early.insert(early.begin() + 13, "write");
+    EXPECT_EQ(early, longTitle.names);
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        const Call& call = calls[k];
+        SCOPED_TRACE("call " + std::to_string(k + 1) + ", " + call.name + " for " + call.output);
+        Files expected = whole;
+        const auto zeroHead = [](std::string bytes, size_t count) { return std::string(count, '\0') + bytes.substr(count); };
+        switch (call.loss) {
+        case Loss::nothing:
+            break;
+        case Loss::file:
+            expected.erase(call.output);
+            break;
+        case Loss::bytes:
+            expected[call.output].clear();
+            break;
+        case Loss::messageBase:
+            expected[window] = zeroHead(whole.at(window), messageHeaderCopy);
+            break;
+        case Loss::stripHead:
+            expected[strip] = zeroHead(whole.at(strip), iconsHeaderCopy);
+            expected[bar] = composedBar(expected[strip], icons);
+            break;
+        case Loss::barBackground:
+            expected[bar] = composedBar("", icons);
+            break;
+        case Loss::barIcons:
+            expected[bar] = composedBar(whole.at(strip), "");
+            break;
+        }
+        if (call.output == strip && (call.loss == Loss::file || call.loss == Loss::bytes))
+            expected[bar] = composedBar("", icons);
+        FaultyFileSystem fs;
+        fs.failAt = static_cast<int>(k + 1);
+        const Files files = run(fs, title);
+        EXPECT_EQ(expected.size(), files.size());
+        for (const auto& file : expected) {
+            const auto found = files.find(file.first);
+            ASSERT_TRUE(found != files.end()) << file.first << " is missing";
+            EXPECT_TRUE(file.second == found->second) << file.first << " holds other bytes";
+        }
+    }
 }
 
 } // namespace

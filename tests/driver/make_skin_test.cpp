@@ -1,4 +1,5 @@
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "driver/make_skin.h"
 #include "support/temp_folder.h"
 #include "support/templates.h"
@@ -36,7 +37,7 @@ TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
             writeFile(folder.file(messageBaseName), c.messageBase);
         if (!c.icons.empty())
             writeFile(folder.file(iconsTemplateName), c.icons);
-        generateSkinIn(folder.path(), 40, 110, 220, 240, 170, 30, request.title);
+        generateSkinIn(systemFileSystem(), folder.path(), 40, 110, 220, 240, 170, 30, request.title);
         for (const OutputFile& file : outputFiles) {
             const std::string name = outputName(file.output, request.title);
             EXPECT_TRUE(skinFile(made, file.output) == readFile(folder.file(name))) << c.name << ": " << name;

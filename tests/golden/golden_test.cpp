@@ -1,6 +1,7 @@
 // Every pinned case, generated in-process: natively, in the sanitizer build
 // and in the Windows build under Wine, each output must be the pinned bytes.
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "driver/make_skin.h"
 #include "support/golden.h"
 #include "support/sha256.h"
@@ -52,7 +53,7 @@ TEST_F(Golden, EveryCaseWritesItsPinnedBytes)
         const std::string icons = templateBytes(iconsTemplateName);
         const SkinFiles made = makeSkin(takeTemplates(messageBase.data(), messageBase.size(), icons.data(), icons.size()),
                                         SkinRequest{c.title, c.fore, c.back});
-        generateSkinIn(folder.path(), c.fore.red, c.fore.green, c.fore.blue, c.back.red, c.back.green, c.back.blue,
+        generateSkinIn(systemFileSystem(), folder.path(), c.fore.red, c.fore.green, c.fore.blue, c.back.red, c.back.green, c.back.blue,
                        c.title);
         for (size_t k = 0; k < 5; ++k) {
             const GoldenDigest& pinned = tables.digests[5 * i + k];

@@ -6,6 +6,7 @@
 #include "support/read_only.h"
 
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "driver/skin_files.h"
 #include "driver/skin_texts.h"
 #include "support/composite_model.h"
@@ -118,7 +119,7 @@ protected:
     }
     void generate(const std::string& title)
     {
-        generateSkinIn(skin.string(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
+        generateSkinIn(systemFileSystem(), skin.string(), fore.red, fore.green, fore.blue, back.red, back.green, back.blue, title);
     }
     // Runs and returns what changed anywhere under the root.
     std::set<std::string> generateAndCompare(const std::string& title)

@@ -5,6 +5,7 @@
 //   reference_skin templates DIR
 //   reference_skin generate DIR FORE_RED FORE_GREEN FORE_BLUE BACK_RED BACK_GREEN BACK_BLUE TITLE
 #include "driver/generate_skin.h"
+#include "platform/file_system.h"
 #include "support/templates.h"
 #include "ui/read_channel.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         int channels[6];
         for (int i = 0; i < 6; ++i)
             channels[i] = readChannel(argv[3 + i]);
-        generateSkinIn(argv[2], channels[0], channels[1], channels[2],
+        generateSkinIn(systemFileSystem(), argv[2], channels[0], channels[1], channels[2],
                        channels[3], channels[4], channels[5], argv[9]);
         return 0;
     }

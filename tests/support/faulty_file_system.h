@@ -8,12 +8,16 @@
 // write that fails first writes the first half of its bytes, as a write
 // cut short by a full disk or a kill does. With `copiesAside`, no rename
 // is taken to move an entry itself, as where each is a link Wine follows:
-// every earlier entry is set aside by a copy.
+// every earlier entry is set aside by a copy. A file opened for writing
+// counts each write and its close as calls too (a close that fails still
+// closes); with `reads`, so does each read of a file opened for reading.
 #pragma once
 
 #include "platform/file_system.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FaultyFileSystem : public FileSystem {
@@ -23,6 +27,7 @@ public:
     bool killed = false;
     bool torn = false;
     bool copiesAside = false;
+    bool reads = false;
     int calls = 0;
     std::vector<std::string> names; // each call's operation, for a failure's message
 
@@ -116,10 +121,47 @@ public:
             error = fault;
             return nullptr;
         }
-        return real().openForReading(path, error);
+        std::unique_ptr<ByteSource> file = real().openForReading(path, error);
+        if (file == nullptr || !reads)
+            return file;
+        return std::unique_ptr<ByteSource>(new Source(*this, std::move(file)));
+    }
+    std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error) override
+    {
+        if (fails("openForWriting")) {
+            error = fault;
+            return nullptr;
+        }
+        std::unique_ptr<FileSink> file = real().openForWriting(path, error);
+        return file == nullptr ? nullptr : std::unique_ptr<FileSink>(new Sink(*this, std::move(file)));
     }
 
 private:
+    struct Source : ByteSource {
+        Source(FaultyFileSystem& counter, std::unique_ptr<ByteSource> opened) : owner(counter), file(std::move(opened)) {}
+        long read(char* to, std::size_t most) override { return owner.fails("read") ? -1 : file->read(to, most); }
+        FaultyFileSystem& owner;
+        std::unique_ptr<ByteSource> file;
+    };
+    struct Sink : FileSink {
+        Sink(FaultyFileSystem& counter, std::unique_ptr<FileSink> opened) : owner(counter), file(std::move(opened)) {}
+        bool write(const char* bytes, std::size_t size) override
+        {
+            if (!owner.fails("write"))
+                return file->write(bytes, size);
+            if (owner.torn && owner.calls == owner.failAt)
+                file->write(bytes, size / 2);
+            return false;
+        }
+        bool close() override
+        {
+            const bool failed = owner.fails("close");
+            return file->close() && !failed;
+        }
+        FaultyFileSystem& owner;
+        std::unique_ptr<FileSink> file;
+    };
+
     static FileSystem& real() { return systemFileSystem(); }
     bool fails(const char* name)
     {

@@ -16,8 +16,10 @@
 
 #include "platform/file_system.h"
 
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct DiskCall {
@@ -102,6 +104,17 @@ public:
     {
         return real().openForReading(path, error);
     }
+    // The file made or emptied, then after each write all it holds, as a
+    // whole file written: a cut that loses a write's bytes loses the file's.
+    std::unique_ptr<FileSink> openForWriting(const std::string& path, FileError& error) override
+    {
+        const bool makes = real().entryFacts(path, false).kind == EntryKind::missing;
+        std::unique_ptr<FileSink> file = real().openForWriting(path, error);
+        if (file == nullptr)
+            return nullptr;
+        calls.push_back(DiskCall{DiskCall::writes, path, {}, {}, makes});
+        return std::unique_ptr<FileSink>(new Sink(*this, path, std::move(file)));
+    }
 
     // Every state a power cut after each call may leave.
     std::vector<CrashState> crashStates() const
@@ -165,6 +178,24 @@ public:
     }
 
 private:
+    struct Sink : FileSink {
+        Sink(RecordingFileSystem& recorder, const std::string& name, std::unique_ptr<FileSink> opened)
+            : owner(recorder), path(name), file(std::move(opened)) {}
+        bool write(const char* bytes, std::size_t size) override
+        {
+            const bool written = file->write(bytes, size);
+            if (written) {
+                held.append(bytes, size);
+                owner.calls.push_back(DiskCall{DiskCall::writes, path, {}, held, false});
+            }
+            return written;
+        }
+        bool close() override { return file->close(); }
+        RecordingFileSystem& owner;
+        std::string path, held;
+        std::unique_ptr<FileSink> file;
+    };
+
     static FileSystem& real() { return systemFileSystem(); }
     FileError recorded(const DiskCall& call, FileError result)
     {
