@@ -74,7 +74,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # and run_floor FOLDER in a fresh empty one (the caller defines both), by
 # turns, the first of each pair alternating. Their times go to WORK/cli.us
 # and WORK/floor.us; each pair's two folders must end up holding the same
-# files, the templates, the lock file and the empty lasting hidden folders
+# files, the templates, the lock files and the empty lasting hidden folders
 # apart.
 run_pairs() {
     local work=$1 pairs=$2 i
@@ -86,10 +86,10 @@ run_pairs() {
         else
             time_us run_floor "$work/floor" >>"$work/floor.us" && time_us run_cli "$work/cli" >>"$work/cli.us"
         fi || return 1
-        # The templates, the empty lock file and the work folders apart.
+        # The templates, the empty lock files and the work folders apart.
         rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp"
         rmdir_empty "$work/cli/.skincolor-staging" "$work/floor/.floor"
-        diff -r -x .skincolor-lock "$work/cli" "$work/floor" >/dev/null ||
+        diff -r -x .skincolor-lock -x .floor-lock "$work/cli" "$work/floor" >/dev/null ||
             { echo "bench: the floor's files differ from the command line's" >&2; return 1; }
         rm -rf "$work/cli" "$work/floor"
     done

@@ -45,7 +45,7 @@ for i in $(seq "$rounds"); do
     done
 done
 # Both wrote the same files.
-diff -r -x message-base.bmp -x icons.bmp -x .skincolor-lock "$work/skin" "$work/floor" >/dev/null ||
+diff -r -x message-base.bmp -x icons.bmp -x .skincolor-lock -x .floor-lock "$work/skin" "$work/floor" >/dev/null ||
     { echo "memory: the floor's files differ from the command line's" >&2; exit 1; }
 
 paste "$work/cli.kib" "$work/floor.kib" | awk '{ print $1 / $2 }' >"$work/ratios"

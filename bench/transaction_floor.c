@@ -14,8 +14,11 @@
  * are published GROUP at a time, each group a transaction of its own (a
  * batch of skins, five files each).
  *
- * How: each file is staged beside its place, in the hidden folder ".floor"
- * of FOLDER under a fixed name ("new-I"), then one write of the journal
+ * How: the run first locks byte 0 of ".floor-lock" in FOLDER (made when
+ * missing and left there), as the command line locks its own lock file,
+ * so that two runs into one folder take turns. Each file is staged beside
+ * its place, in the hidden folder ".floor" of FOLDER under a fixed name
+ * ("new-I"), then one write of the journal
  * names what follows; each file that stands in a place is set aside by a
  * rename ("old-I"), and then each staged file moves in. Under Wine a rename
  * or a removal of a link of the file system beneath moves or removes the
@@ -29,7 +32,7 @@
  * lasts from run to run, as the command line's own does: a run makes it when
  * it is missing and leaves it empty. Nothing is flushed to the disk (no
  * fsync) and nothing is linked twice: every step is a rename, a write or a
- * removal of the floor's own hidden names, or makes its folder.
+ * removal of the floor's own hidden names, or makes its folder or its lock.
  *
  * For its test, FLOOR_FAULT=fail:N refuses step N (the Nth file-system call
  * that changes the folder, counted from 1) with an I/O error, as a full disk
@@ -126,6 +129,14 @@ static int existsAt(const char* path)
 static void killed(void)
 {
     TerminateProcess(GetCurrentProcess(), 137);
+}
+/* Byte 0 of the lock file, exclusively, waited for; held until exit. */
+static int lockFolder(const char* path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, NULL);
+    OVERLAPPED start = {0};
+    return file != INVALID_HANDLE_VALUE && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start) ? 0 : -1;
 }
 
 /* An entry standing in a place, opened to be set aside by a rename. */
@@ -270,6 +281,25 @@ static void killed(void)
 {
     raise(SIGKILL);
 }
+/* Byte 0 of the lock file, a record lock of the open file, waited for;
+ * held until exit. */
+static int lockFolder(const char* path)
+{
+    const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    struct flock range = {0};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_len = 1;
+    int locked;
+    do {
+#ifdef F_OFD_SETLKW
+        locked = fd < 0 ? -1 : fcntl(fd, F_OFD_SETLKW, &range);
+#else
+        locked = fd < 0 ? -1 : fcntl(fd, F_SETLKW, &range);
+#endif
+    } while (locked != 0 && fd >= 0 && errno == EINTR);
+    return locked;
+}
 
 /* A rename moves the name itself, a link's too: nothing to hold. */
 typedef int Standing;
@@ -302,6 +332,8 @@ static int setAsideHeld(Standing* held, const char* from, const char* to)
 static const char stagingName[] = ".floor";
 static const char journalName[] = ".floor/journal";
 static const char committedName[] = ".floor/committed";
+/* Locked for the whole run, so that two runs into one folder take turns. */
+static const char lockName[] = ".floor-lock";
 
 static const char* folder;
 static int faultStep;   /* 0: none */
@@ -562,6 +594,10 @@ int main(int argc, char** argv)
     const char* fault = getenv("FLOOR_FAULT");
     if (fault && sscanf(fault, "fail:%d", &faultStep) != 1)
         faultKills = sscanf(fault, "kill:%d", &faultStep) == 1;
+    char lock[PATH_ROOM];
+    pathOf(lock, lockName);
+    if (step() != 0 || lockFolder(lock) != 0)
+        return fail("cannot be locked", lock);
     if (settle() != 0)
         return fail("holds a staged file that cannot be removed", folder);
     if (strcmp(argv[1], "--settle") == 0)

@@ -41,9 +41,9 @@ run_case() {
         for side in "${order[@]:i % 3}" "${order[@]:0:i % 3}"; do
             "$timer" ${run[$side]} >>"$work/$side.us"
         done
-        # The templates, the lock file and the lasting hidden folders apart
+        # The templates, the lock files and the lasting hidden folders apart
         # (which must be empty).
-        rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp" "$work/cli/.skincolor-lock"
+        rm "$work/cli/message-base.bmp" "$work/cli/icons.bmp" "$work/cli/.skincolor-lock" "$work/floor/.floor-lock"
         rmdir_empty "$work/cli/.skincolor-staging" "$work/floor/.floor"
         for side in floor plain; do
             diff -r "$work/cli" "$work/$side" >/dev/null ||

@@ -59,7 +59,7 @@ state() {
     "5 0 0") echo old ;; "0 5 0") echo new ;; "0 0 5") echo absent ;; *) echo "mixed ($old old, $new new, $absent absent)" ;;
     esac
 }
-hidden() { find "$1" -mindepth 1 -name '.*' ! \( -name .floor -type d -empty \) | sed 's|.*/||' | tr '\n' ' '; }
+hidden() { find "$1" -mindepth 1 -name '.*' ! \( -name .floor -type d -empty \) ! -name .floor-lock | sed 's|.*/||' | tr '\n' ' '; }
 
 fresh() { # MODE FOLDER
     rm -rf "$2"
@@ -69,9 +69,9 @@ fresh() { # MODE FOLDER
 }
 
 for mode in first rerun; do
-    # The hidden folder made (or found) is a step, before the transaction's
-    # 24 steps (with nothing set aside) or 35.
-    if [ $mode = first ]; then before=absent steps=25 commit=25; else before=old steps=36 commit=30; fi
+    # The lock and the hidden folder made (or found) are two steps, before
+    # the transaction's 24 steps (with nothing set aside) or 35.
+    if [ $mode = first ]; then before=absent steps=26 commit=26; else before=old steps=37 commit=31; fi
     folder=$WORK/case
     # The step count: the last step can be refused, one more cannot.
     fresh $mode "$folder"
@@ -106,6 +106,21 @@ for mode in first rerun; do
             [ "$(state "$folder")" = new ] || problem "$mode, $kind at step $n: the next run gives $(state "$folder")"
         done
     done
+done
+
+# Two runs at once into one folder, one of the old files and one of the
+# new: they take turns, so both complete and the folder holds one run's
+# files, all of them, with nothing hidden left.
+folder=$WORK/case
+[ -z "$harness" ] && rounds=20 || rounds=4
+for round in $(seq $rounds); do
+    fresh first "$folder"
+    floor "$WORK/old.pack" "$folder" 2>/dev/null &
+    other=$!
+    floor "$WORK/new.pack" "$folder" 2>/dev/null || problem "two runs at once, round $round: the new one failed"
+    wait $other || problem "two runs at once, round $round: the old one failed"
+    case $(state "$folder") in old | new) ;; *) problem "two runs at once, round $round: the folder holds $(state "$folder")" ;; esac
+    [ -z "$(hidden "$folder")" ] || problem "two runs at once, round $round: left $(hidden "$folder")"
 done
 
 # A link in a place, to a file beside the folder.
