@@ -129,14 +129,15 @@ Outcome collectSkins(FileSystem& fs, const CliArguments& arguments, ByteSource& 
         addOutcome(outcome, relative);
         return outcome;
     }
+    // One call on every run; what is wrong is looked into only when it fails.
+    if (fs.folderIsReadable(folder))
+        return outcome;
     const EntryFacts facts = fs.entryFacts(folder, true);
-    if (facts.kind != EntryKind::folder)
-        addOutcome(outcome, badInput("--skin", quoted(folder) +
-                                                   (facts.kind == EntryKind::missing && facts.error != FileError::notFound
-                                                        ? " cannot be read"
-                                                        : " is not a folder")));
-    else if (!fs.folderIsReadable(folder))
-        addOutcome(outcome, badInput("--skin", quoted(folder) + " cannot be read"));
+    addOutcome(outcome, badInput("--skin", quoted(folder) + (facts.kind == EntryKind::folder ||
+                                                                     (facts.kind == EntryKind::missing &&
+                                                                      facts.error != FileError::notFound)
+                                                                 ? " cannot be read"
+                                                                 : " is not a folder")));
     return outcome;
 }
 

@@ -123,7 +123,8 @@ struct FileSystem {
     // The working directory, as a message names it; empty when it cannot be
     // told.
     virtual std::string currentFolder() = 0;
-    // Whether the folder's entries can be listed.
+    // Whether `path` is a folder (or a link to one) whose entries can be
+    // listed: false for anything else.
     virtual bool folderIsReadable(const std::string& path) = 0;
     // The names of the folder's entries, but "." and ".."; never through a
     // link: a link, a junction or a file at `path` gives notAFile.

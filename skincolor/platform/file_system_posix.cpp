@@ -200,9 +200,10 @@ std::string currentFolder()
     return ::getcwd(path, sizeof path) == nullptr ? std::string() : std::string(path);
 }
 
+// Through "." inside it, so that one call tells that it is a folder too.
 bool folderIsReadable(const std::string& path)
 {
-    return ::access(path.c_str(), R_OK | X_OK) == 0;
+    return ::access((path + "/.").c_str(), R_OK | X_OK) == 0;
 }
 
 // Opened without following a link, and read straight from the system

@@ -46,7 +46,8 @@ FileError removeEmptyFolder(const std::string& path);
 // The working directory, as a message names it; empty when it cannot be told.
 std::string currentFolder();
 
-// Whether the folder's entries can be listed.
+// Whether `path` is a folder (or a link to one) whose entries can be
+// listed.
 bool folderIsReadable(const std::string& path);
 
 // The names of the folder's entries, but "." and ".."; notAFile for a

@@ -141,6 +141,20 @@ std::string lengthCheck(std::uint64_t length, const std::string& sum)
     return hex(bytesHash(std::to_string(length) + " " + sum) >> 32, 8);
 }
 
+// Whether a title may name a place. A run's journal names its titles once
+// per output: the last title found fine is remembered (the check depends on
+// the title alone), so that each is checked once.
+bool placeableTitle(const std::string& title)
+{
+    static std::string lastFine;
+    if (!title.empty() && title == lastFine)
+        return true;
+    if (!isFine(titleProblem(title)))
+        return false;
+    lastFine = title;
+    return true;
+}
+
 } // namespace
 
 char placeKind(Output output, bool installed)
@@ -168,7 +182,7 @@ bool placePath(char kind, const std::string& title, std::string& relative)
     const bool installed = kind >= 'A' && kind <= 'Z';
     const char lower = installed ? static_cast<char>(kind - 'A' + 'a') : kind;
     const char* found = lower == 0 ? nullptr : std::strchr(outputKinds, lower);
-    if (found == nullptr || !isFine(titleProblem(title)))
+    if (found == nullptr || !placeableTitle(title))
         return false;
     const Output output = static_cast<Output>(found - outputKinds);
     const std::string name = outputName(output, title);

@@ -156,6 +156,12 @@ TEST(RunCliRefusals, WriteNothingWhenAnyCheckFails)
              return std::vector<std::string>{"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", f.skin.file("none")};
          },
          [](const Folders& f) { return "skincolor-cli: --skin: '" + f.skin.file("none") + "' is not a folder\n"; }},
+        {"a skin folder that is a file",
+         [](const Folders& f) { writeFile(f.skin.file("a-file"), "abc"); },
+         [](const Folders& f) {
+             return std::vector<std::string>{"--fore", "1,2,3", "--back", "4,5,6", "--title", "T", "--skin", f.skin.file("a-file")};
+         },
+         [](const Folders& f) { return "skincolor-cli: --skin: '" + f.skin.file("a-file") + "' is not a folder\n"; }},
         {"a pack that is not there",
          [](const Folders&) {},
          [](const Folders& f) { return std::vector<std::string>{"--batch", f.lists.file("missing.txt"), "--skin", f.skin.path()}; },

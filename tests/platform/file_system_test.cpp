@@ -28,6 +28,10 @@ TEST(FileSystem, EntryFactsTellTheKindsApart)
     EXPECT_EQ(EntryKind::file, file.kind);
     EXPECT_EQ(3u, file.size);
     EXPECT_FALSE(file.readOnly);
+    // A folder whose entries can be listed, and nothing else.
+    EXPECT_TRUE(fs.folderIsReadable(folder.path()));
+    EXPECT_FALSE(fs.folderIsReadable(folder.file("a.bmp")));
+    EXPECT_FALSE(fs.folderIsReadable(folder.file("none")));
 }
 
 TEST(FileSystem, ReplacingAnEntryTakesTheNewFileAndAFlushKeepsIt)
