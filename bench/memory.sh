@@ -44,7 +44,9 @@ for i in $(seq "$rounds"); do
         "$timer" --peak ${run[$side]} >>"$work/$side.kib"
     done
 done
-# Both wrote the same files.
+# Both wrote the same files, and left their hidden folders empty.
+rmdir_empty "$work/skin/.skincolor-staging" "$work/floor/.floor" ||
+    { echo "memory: a hidden work folder was left holding files" >&2; exit 1; }
 diff -r -x message-base.bmp -x icons.bmp -x .skincolor-lock -x .floor-lock "$work/skin" "$work/floor" >/dev/null ||
     { echo "memory: the floor's files differ from the command line's" >&2; exit 1; }
 

@@ -39,7 +39,9 @@ int main(int argc, char** argv)
     pid_t child;
     int status;
     clock_gettime(CLOCK_MONOTONIC, &start);
-    if (posix_spawn(&child, program[0], &actions, NULL, program, environ) != 0)
+    const int spawned = posix_spawn(&child, program[0], &actions, NULL, program, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return 1;
     if (wait4(child, &status, 0, &usage) != child)
         return 1;
