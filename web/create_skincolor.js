@@ -11,8 +11,9 @@
 // the bundled sample skin. Colors are arrays of three channels; the title is
 // written as UTF-8. problems holds the command line's one-line messages; when
 // it is not empty, files is empty. The object's palette(fore, back) gives
-// the palette's twelve named colors, for the page's swatches, and
-// readColor(text) what the command line makes of a color as typed.
+// the palette's twelve named colors, for the page's swatches,
+// readColor(text) what the command line makes of a color as typed, and
+// titleProblem(title) what it says of a title.
 //
 //     var pack = skincolor.generatePack(null, null, "Ocean: 40,110,220 240,170,30\n");
 //     // pack.files: {"Imagez/message-window-Ocean.bmp": ..., "Imagez/icons-Ocean.bmp": ...,
@@ -203,6 +204,12 @@ var createSkincolor = (function () {
       return read.color ? { value: read.color.split(",").map(Number) } : { problem: read.problem };
     }
 
+    // What the command line says of a title after "--title: ", or "" for
+    // one it takes.
+    function titleProblem(title) {
+      return call("skincolorTitleProblem", [], new TextEncoder().encode(String(title)));
+    }
+
     // The twelve colors of the palette, [{role, color: [r, g, b]}], or [] when
     // either color is not one.
     function palette(fore, back) {
@@ -213,7 +220,8 @@ var createSkincolor = (function () {
     }
 
     return { generate: generate, generatePack: generatePack, palette: palette, templateProblem: templateProblem,
-             readPack: readPack, packSkin: packSkin, readColor: readColor, facts: facts };
+             readPack: readPack, packSkin: packSkin, readColor: readColor, titleProblem: titleProblem,
+             facts: facts };
   }
 
   return createSkincolor;

@@ -583,9 +583,10 @@
     var result = skincolor.generate(templates.messageBase && templates.messageBase.bytes,
                                     templates.icons && templates.icons.bytes,
                                     fore.value || fallback.fore, back.value || fallback.back, title);
-    var titleLines = result.problems.filter(function (line) { return /^--title: /.test(line); });
+    // The arguments' problems are said at their fields, in the command
+    // line's words without its option names.
     var otherLines = result.problems.filter(function (line) { return !/^--/.test(line); });
-    var titleText = titleLines.length ? page.titleWords(titleLines[0]) : "";
+    var titleText = skincolor.titleProblem(title);
     mark($("title"), $("title-message"), titleText);
     page.setText($("title-message"), titleText);
 

@@ -1,7 +1,7 @@
-// The page's words about colors and titles: what is typed into a channel
-// or a hex field, read as the command line reads a color, the core's title
-// rule put in the page's words, the palette's names, and the warnings that
-// never block a download.
+// The page's words about colors: what is typed into a channel or a hex
+// field, read as the command line reads a color, the palette's names and
+// the warnings that never block a download; and a skin's command-line and
+// batch-file lines.
 "use strict";
 
 var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
@@ -25,26 +25,6 @@ var skincolorPage = window.skincolorPage || (window.skincolorPage = {});
   };
   page.readChannels = function (texts) {
     return page.skincolor.readColor(texts.map(function (t) { return String(t).trim(); }).join(","));
-  };
-
-  // The core's message about a title ("--title: ..."), in the page's words.
-  // The rule itself is the core's, shared with the command line.
-  var titleWords = [
-    [/is empty/, "Give the skin a title: its files are named after it."],
-    [/bytes long/, "The title is too long: at most 63 letters, digits, spaces or punctuation marks fit."],
-    [/device name/, "Windows keeps this name for a device (CON, NUL, COM1, LPT1 and the like), so no file can " +
-                    "be called that; choose another title."],
-    [/cannot be part of a file name/, "A title cannot hold / \\ : * ? \" < > | or a control character: the " +
-                                      "skin's file names are made from it."],
-    [/other than printable ASCII/, "Use only plain letters A to Z, digits, spaces and punctuation, no accents or " +
-                                   "other scripts: the skin's batch file must work in the Command Prompt."],
-    [/takes the place of a skin's own colors/, "This title would make files.xml or files-original.xml, the skin's " +
-                                               "own color files, and replace them; choose another title."],
-  ];
-  page.titleWords = function (line) {
-    var text = line.replace(/^--title: /, "");
-    for (var i = 0; i < titleWords.length; i++) if (titleWords[i][0].test(text)) return titleWords[i][1];
-    return text;
   };
 
   var roleWords = {

@@ -235,6 +235,14 @@ const char* skincolorReadColor(const char* text, int length)
     return reply(json);
 }
 
+// A title as the page's field gives it (`titleLength` bytes of UTF-8, which
+// may hold any byte), checked as the command line checks --title: what it
+// says after "--title: ", or nothing for a title it takes.
+const char* skincolorTitleProblem(const char* title, int titleLength)
+{
+    return reply(titleProblem(std::string(title, static_cast<size_t>(titleLength))).text);
+}
+
 // The outputs of the last skin made, in the order they are written: the
 // name of output `index` for `title`, and its bytes.
 const char* skincolorOutputName(const char* title, int titleLength, int index)

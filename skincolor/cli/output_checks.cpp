@@ -32,24 +32,25 @@ const TemplateFile* templateAt(FileSystem& fs, const std::string& place, const E
 
 } // namespace
 
-std::string outputPlaceProblem(const EntryFacts& place)
+Problem outputPlaceProblem(const EntryFacts& place)
 {
     switch (place.kind) {
     case EntryKind::folder:
-        return "could not be written (a folder is in its place)";
+        return refused("could not be written (a folder is in its place)");
     case EntryKind::other:
-        return "could not be written (something other than a file is in its place)";
+        return refused("could not be written (something other than a file is in its place)");
     case EntryKind::file:
-        return place.readOnly ? "is read-only; it is left as it is" : std::string();
+        return place.readOnly ? refused("is read-only; it is left as it is") : Problem();
     case EntryKind::missing:
         // Only "not found" is absent: what cannot be looked at may be an
         // earlier output that a failed move could not put back.
-        return place.error == FileError::notFound ? std::string()
-                                                  : "cannot be looked at (" + fileErrorText(place.error) + ")";
+        if (place.error == FileError::notFound)
+            return Problem();
+        return refused("cannot be looked at (" + fileErrorText(place.error) + ")");
     case EntryKind::link:
         break;
     }
-    return std::string();
+    return Problem();
 }
 
 Outcome checkPathLength(FileSystem& fs, const std::string& path)
@@ -65,9 +66,9 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path)
 
 Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
 {
-    const std::string problem = outputPlaceProblem(file.standing);
-    if (!problem.empty())
-        return failure(Fault::outputFailed, quoted(file.path), problem);
+    const Problem problem = outputPlaceProblem(file.standing);
+    if (!isFine(problem))
+        return failure(Fault::outputFailed, quoted(file.path), problem.text);
     return checkPathLength(fs, file.path);
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 // Why an output cannot take the place of what stands there (a folder, a
-// device, a read-only file), or empty.
-std::string outputPlaceProblem(const EntryFacts& place);
+// device, a read-only file), or none.
+Problem outputPlaceProblem(const EntryFacts& place);
 
 // A failed output when `path` (absolute, or joined to the current folder)
 // is longer than the system takes; fine where it sets no limit.

@@ -9,7 +9,7 @@ const assert = require("node:assert/strict");
 const path = require("node:path");
 const test = require("node:test");
 const { nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, nativeSkin, nativeColorProblem,
-        nativePack, assertSameFiles } = require("./support.js");
+        nativeTitleProblem, nativePack, assertSameFiles } = require("./support.js");
 
 const build = process.env.SKIN_WEB_BUILD;
 const cli = nativeCli();
@@ -109,6 +109,12 @@ for (const [label, file] of Object.entries(modules)) {
         assert.equal(read.problem || "", nativeColorProblem(cli, text), text);
         assert.deepEqual(read.value, channels, text);
       }
+    });
+
+    await t.test("reads a title as the native program does, in its words", () => {
+      for (const title of ["Ocean", "Odd & 100%"].concat(mistakes.map((skin) => skin.title)))
+        assert.equal(skincolor.titleProblem(title), nativeTitleProblem(cli, title), title);
+      assert.match(skincolor.titleProblem("a\u0000b"), /^the title .*control characters/);
     });
 
     await t.test("makes a pack as the native program installs it", () => {

@@ -13,8 +13,8 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it, before, after } = require("node:test");
 const { unzipSync } = require("fflate");
-const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, nativeColorProblem, nativePack,
-        assertSameFiles, serveFolder, launchChromium } = require("./support.js");
+const { nativeCli, sampleTemplate, withField, temporaryFolder, nativeSkin, nativeColorProblem, nativeTitleProblem,
+        nativePack, assertSameFiles, serveFolder, launchChromium } = require("./support.js");
 const { openPage, typeInto, settle, canvasPixels, downloadFile, downloadZip } = require("./page_support.js");
 
 const build = path.resolve(process.env.SKIN_WEB_BUILD);
@@ -39,29 +39,23 @@ async function assertAccessible(page, what) {
   assert.deepEqual(violations, [], what + ": axe-core");
 }
 
-// The titles the command line refuses, in the page's words beside the
-// field; only the title is marked and the last preview stays, dimmed.
-const refusedTitles = [
-  ["files", /files\.xml or files-original\.xml/],
-  ["FILES-original", /files\.xml or files-original\.xml/],
-  ["Ünïcode", /plain letters A to Z/],
-  ["COM0", /keeps this name for a device/],
-  ["lpt\u00b9", /plain letters A to Z|keeps this name for a device/],
-  ["con", /keeps this name for a device/],
-  ["a/b", /cannot hold/],
-  ["", /Give the skin a title/],
-];
+// The titles the command line refuses, said beside the field in its own
+// words (what it says after "--title: "); only the title is marked and the
+// last preview stays, dimmed.
+const refusedTitles = ["", "x".repeat(64), "CON", "con", "COM0", "lpt\u00b9", "a/b", "Ünïcode", "files",
+                       "FILES-original"];
 
 async function checkTitlesAndBadValues(page) {
   const before = await canvasPixels(page, "message-window");
-  for (const [title, words] of refusedTitles) {
+  for (const title of refusedTitles) {
     await typeInto(page, "#title", title);
     await settle(page);
     const fields = await state(page, colorIds.concat(["title-message"]));
     assert.ok(fields.title.invalid, title + ": the title is marked");
     assert.equal(fields.title.describedBy, "title-message", title);
-    assert.match(fields["title-message"].text, words, title);
-    assert.doesNotMatch(fields["title-message"].text, /--title|the title '/, title + ": the page's own words");
+    const said = nativeTitleProblem(cli, title);
+    assert.notEqual(said, "", title + ": skincolor-cli refuses it");
+    assert.equal(fields["title-message"].text, said, title + ": the command line's words");
     assert.deepEqual(colorIds.filter((id) => id !== "title" && fields[id].invalid), [], title + ": only the title");
     assert.ok((await canvasPixels(page, "message-window")).pixels.equals(before.pixels), title + ": the last preview stays");
     assert.equal(await page.$eval("#output", (e) => e.classList.contains("stale")), true, title + ": dimmed");

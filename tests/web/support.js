@@ -146,12 +146,22 @@ function nativeSkin(cli, skin) {
   }
 }
 
-// What the native program says of `text` given as the fore color, after
-// "--fore: ", or "" when it takes it.
+// What the native program says of `text` given as `option` ("--fore" or
+// "--title", the other arguments good ones), after "OPTION: ", or "" when
+// it takes it.
+function nativeArgumentProblem(cli, option, text) {
+  const skin = { fore: "1,2,3", back: "1,2,3", title: "Ocean" };
+  skin[option.slice("--".length)] = text;
+  const line = nativeSkin(cli, skin).problems.find((l) => l.startsWith(option + ": "));
+  return line === undefined ? "" : line.slice((option + ": ").length);
+}
+
 function nativeColorProblem(cli, text) {
-  const said = nativeSkin(cli, { fore: text, back: "1,2,3", title: "Ocean" }).problems;
-  const line = said.find((l) => l.startsWith("--fore: "));
-  return line === undefined ? "" : line.slice("--fore: ".length);
+  return nativeArgumentProblem(cli, "--fore", text);
+}
+
+function nativeTitleProblem(cli, title) {
+  return nativeArgumentProblem(cli, "--title", title);
 }
 
 // The native program on a batch file: `--batch pack.txt --new-skin
@@ -272,5 +282,6 @@ async function launchChromium(log = (line) => console.log("# " + line)) {
   }
 }
 
-module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField, temporaryFolder, nativeSkin, nativeColorProblem, nativePack, assertSameFiles,
+module.exports = { sourceDir, nativeCli, goldenCases, assertPinned, caseTemplates, sampleTemplate, withField,
+                   temporaryFolder, nativeSkin, nativeColorProblem, nativeTitleProblem, nativePack, assertSameFiles,
                    expectedPixels, serveFolder, launchChromium };
