@@ -57,6 +57,11 @@ bool isFixed(const Ink& ink)
     return ink.source == Source::rgb || (ink.source == Source::role && fieldOf(ink.role).fixed);
 }
 
+inline Rgb colorOf(RgbBytes bytes)
+{
+    return Rgb{bytes.red, bytes.green, bytes.blue};
+}
+
 // The computed inks. White and black are the palette's fixed colors;
 // blending with the constants themselves lets the compiler work out their
 // share once for all three channels.
@@ -76,7 +81,7 @@ inline Rgb colorOf(const Ink& ink, const Palette& palette)
     case Source::role:
         return palette.*fieldOf(ink.role).field;
     case Source::rgb:
-        return ink.rgb;
+        return colorOf(ink.rgb);
     case Source::tint:
         return tint(palette, ink.weight);
     case Source::mix:
@@ -86,7 +91,7 @@ inline Rgb colorOf(const Ink& ink, const Palette& palette)
     case Source::blackFore:
         return blend(fixedColor::black, palette.fore, ink.weight);
     }
-    return ink.rgb;
+    return colorOf(ink.rgb);
 }
 
 inline Rgb shaded(Rgb color, double d)
@@ -275,7 +280,7 @@ void paint(Painting& painting, const Item& item)
         putPixelRun(out, painting.rolePixels[static_cast<int>(item.ink.role)], item.count);
         return;
     case Way::rgbRun:
-        putPixelRun(out, rawPixel(item.ink.rgb), item.count);
+        putPixelRun(out, rawPixel(colorOf(item.ink.rgb)), item.count);
         return;
     case Way::tintRun:
         putPixels(out, tint(painting.palette, item.ink.weight), item.count);
@@ -322,10 +327,11 @@ void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int r
 {
     Painting painting(out, palette);
     for (int row = 0; row < rowCount; ++row) {
-        // The empty items that pad the row are not looked at one by one.
-        int used = rowLength;
-        while (used > 0 && rows[row][used - 1].way == Way::nothing)
-            --used;
+        // The row ends at its first empty item: those after it pad it too,
+        // and are not read.
+        int used = 0;
+        while (used < rowLength && rows[row][used].way != Way::nothing)
+            ++used;
         paintAll(painting, rows[row], used);
     }
 }

@@ -56,11 +56,19 @@ enum class Source : unsigned char {
     blackFore, // blendBlackFore(w)
 };
 
+// A fixed color of the artwork's own: its channels, each 0 to 255, a byte
+// each, which keeps the tables small.
+struct RgbBytes {
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
+
 // One color of the artwork, before the palette says what it is.
 struct Ink {
     Source source;
     Role role;     // of Source::role
-    Rgb rgb;       // of Source::rgb
+    RgbBytes rgb;  // of Source::rgb
     double weight; // w of T, M, N and blendBlackFore
 };
 
@@ -158,7 +166,12 @@ constexpr Ink gray = role(Role::gray);
 constexpr Ink grayLight = role(Role::grayLight);
 constexpr Ink grayDark = role(Role::grayDark);
 
-constexpr Ink rgb(int r, int g, int b) { return {Source::rgb, Role::black, {r, g, b}, 0}; }
+// A channel the artwork writes outside 0 to 255 does not fit its byte: the
+// compiler says so.
+constexpr Ink rgb(unsigned char r, unsigned char g, unsigned char b)
+{
+    return {Source::rgb, Role::black, {r, g, b}, 0};
+}
 constexpr Ink T(double w) { return {Source::tint, Role::black, {0, 0, 0}, w}; }
 constexpr Ink M(double w) { return {Source::mix, Role::black, {0, 0, 0}, w}; }
 constexpr Ink N(double w) { return {Source::backMix, Role::black, {0, 0, 0}, w}; }
@@ -200,9 +213,25 @@ void putItems(Canvas& out, const Palette& palette, const Item (&row)[n])
     putItems(out, palette, row, static_cast<int>(n));
 }
 
-// Every row of a table, in order, in one call: rowLength items from each of
-// the rowCount rows.
+// Every row of a table, in order, in one call: the items of each of the
+// rowCount rows up to its first empty one, which with any after it pads the
+// row to rowLength (a table checks that its rows are padded so).
 void putRows(Canvas& out, const Palette& palette, const Item* const* rows, int rowCount, int rowLength);
+
+// Whether every row's empty items come after all its others.
+template <std::size_t rowCount, std::size_t n>
+constexpr bool paddedAtTheEnd(const Item (&table)[rowCount][n])
+{
+    for (const auto& row : table) {
+        bool padding = false;
+        for (const Item& item : row) {
+            if (padding && item.way != Way::nothing)
+                return false;
+            padding = item.way == Way::nothing;
+        }
+    }
+    return true;
+}
 
 template <std::size_t rowCount, std::size_t n>
 void putRows(Canvas& out, const Palette& palette, const Item (&table)[rowCount][n])

@@ -6,6 +6,7 @@
 #include <iterator>
 
 static_assert(std::size(iconTile::tileRuns) == tileRows, "one table row for each row of the tile");
+static_assert(artwork::paddedAtTheEnd(iconTile::tileRuns), "a row of the tile ends at its first empty item");
 
 void paintIconTile(Canvas& out, Rgb fore, Rgb back)
 {
