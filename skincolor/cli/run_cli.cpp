@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -265,13 +266,12 @@ int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput
     return runCli(systemFileSystem(), arguments, in, out, err);
 }
 
-int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
-                   TextOutput& err)
+int runCommandLine(std::vector<CommandLineArgument> arguments, ByteSource& in, TextOutput& out, TextOutput& err)
 {
     const Outcome exact = inexactArgumentProblems(arguments);
     if (!isFine(exact))
         return reported(exact, err);
-    return runCli(argumentTexts(arguments), in, out, err);
+    return runCli(argumentTexts(std::move(arguments)), in, out, err);
 }
 
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out,
