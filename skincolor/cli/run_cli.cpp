@@ -55,11 +55,11 @@ Outcome badInput(const std::string& subject, const std::string& text)
     return failure(Fault::badInput, subject, text);
 }
 
-// The skins of a batch read whole, or its problems.
-Outcome checkedBatch(const BatchFile& batch, std::vector<SkinRequest>& skins)
+// The skins of a batch read whole, moved out of it, or its problems.
+Outcome checkedBatch(BatchFile batch, std::vector<SkinRequest>& skins)
 {
-    skins = batch.skins;
-    return batch.outcome;
+    skins = std::move(batch.skins);
+    return std::move(batch.outcome);
 }
 
 // The batch file, checked line by line.
