@@ -192,7 +192,7 @@ int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < plans.size(); ++i) {
-        const Outcome written = writeSkin(fs, work, templates, plans[i]);
+        const Outcome written = writeSkin(fs, work, templates, i + 1 == plans.size(), plans[i]);
         if (!isFine(written)) {
             const int code = reported(written, err);
             if (i + 1 < plans.size())
