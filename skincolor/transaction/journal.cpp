@@ -135,6 +135,14 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t word)
     return hash ^ (hash >> 29);
 }
 
+// The 64-bit word at `at`, its first byte the lowest.
+std::uint64_t wordAt(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
 // The check of a journal's length line.
 std::string lengthCheck(std::uint64_t length, const std::string& sum)
 {
@@ -204,27 +212,28 @@ std::string newJournalId()
 }
 
 // Four lanes of 64-bit words side by side, so that the multiplications
-// overlap, then folded together with the tail and the length.
+// overlap, then folded together with the tail and the length. The lanes are
+// four plain variables: kept in an array, the loop is compiled into vector
+// code that makes each 64-bit multiplication of three 32-bit ones, and
+// takes more than twice as long.
 std::uint64_t bytesHash(const std::string& bytes)
 {
-    std::uint64_t lanes[4] = {0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
+    const char* const data = bytes.data();
+    std::uint64_t lane0 = 0x243f6a8885a308d3u, lane1 = 0x13198a2e03707344u, lane2 = 0xa4093822299f31d0u,
+                  lane3 = 0x082efa98ec4e6c89u;
     size_t at = 0;
     for (; at + 32 <= bytes.size(); at += 32) {
-        for (int lane = 0; lane < 4; ++lane) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
-            lanes[lane] = mixed(lanes[lane], word);
-        }
+        lane0 = mixed(lane0, wordAt(data + at));
+        lane1 = mixed(lane1, wordAt(data + at + 8));
+        lane2 = mixed(lane2, wordAt(data + at + 16));
+        lane3 = mixed(lane3, wordAt(data + at + 24));
     }
-    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lanes[0]), lanes[1]), lanes[2]), lanes[3]);
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        hash = mixed(hash, word);
-    }
+    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lane0), lane1), lane2), lane3);
+    for (; at + 8 <= bytes.size(); at += 8)
+        hash = mixed(hash, wordAt(data + at));
     std::uint64_t rest = 0;
     for (size_t i = 0; at + i < bytes.size(); ++i)
-        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[at + i])) << (8 * i);
     return mixed(mixed(hash, rest), 0x452821e638d01377u);
 }
 
