@@ -19,12 +19,32 @@ const size_t idDigits = 16;
 // a Corvane skin folder's are the same in capitals.
 const char outputKinds[outputCount + 1] = "wsbxi";
 
+// The value's last `digits` hexadecimal digits, added to `text`.
+void addHex(std::string& text, std::uint64_t value, size_t digits)
+{
+    text.append(digits, '0');
+    for (size_t i = text.size(); digits-- > 0; value >>= 4)
+        text[--i] = "0123456789abcdef"[value & 15];
+}
+
 std::string hex(std::uint64_t value, size_t digits)
 {
-    std::string text(digits, '0');
-    for (size_t i = digits; i-- > 0; value >>= 4)
-        text[i] = "0123456789abcdef"[value & 15];
+    std::string text;
+    addHex(text, value, digits);
     return text;
+}
+
+// The value in decimal, added to `text`.
+void addNumber(std::string& text, std::uint64_t value)
+{
+    char digits[20];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        text += digits[--count];
 }
 
 bool isHex(const std::string& text, size_t digits)
@@ -32,14 +52,23 @@ bool isHex(const std::string& text, size_t digits)
     return text.size() == digits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-std::string counted(const std::string& text)
+// "LENGTH:TEXT".
+void addCounted(std::string& text, const std::string& counted)
 {
-    return std::to_string(text.size()) + ":" + text;
+    addNumber(text, counted.size());
+    text += ':';
+    text += counted;
 }
 
-std::string markText(const FileMark& mark)
+// "SIZE HASH", or "SIZE -" for a file whose bytes the run did not hold.
+void addMark(std::string& text, const FileMark& mark)
 {
-    return std::to_string(mark.size) + " " + (mark.hashed ? hex(mark.hash, 16) : std::string("-"));
+    addNumber(text, mark.size);
+    text += ' ';
+    if (mark.hashed)
+        addHex(text, mark.hash, 16);
+    else
+        text += '-';
 }
 
 struct Reader {
@@ -143,10 +172,20 @@ std::uint64_t wordAt(const char* at)
     return word;
 }
 
+// The journal's length line, "LENGTH SUM", without its check.
+std::string lengthAndSum(std::uint64_t length, const std::string& sum)
+{
+    std::string text;
+    addNumber(text, length);
+    text += ' ';
+    text += sum;
+    return text;
+}
+
 // The check of a journal's length line.
 std::string lengthCheck(std::uint64_t length, const std::string& sum)
 {
-    return hex(bytesHash(std::to_string(length) + " " + sum) >> 32, 8);
+    return hex(bytesHash(lengthAndSum(length, sum)) >> 32, 8);
 }
 
 // Whether a title may name a place. A run's journal names its titles once
@@ -248,12 +287,24 @@ FileMark markOf(const std::string& bytes)
 
 std::string stagedName(const Journal& journal, size_t move)
 {
-    return stagedPrefix + journal.id + "-" + std::to_string(move);
+    std::string name = stagedPrefix;
+    name.reserve(name.size() + journal.id.size() + 4);
+    name += journal.id;
+    name += '-';
+    addNumber(name, move);
+    return name;
 }
 
 std::string asideName(const Journal& journal, const JournalMove& move)
 {
-    return asidePrefix + journal.id + "-" + move.kind + "-" + move.title;
+    std::string name = asidePrefix;
+    name.reserve(name.size() + journal.id.size() + 3 + move.title.size());
+    name += journal.id;
+    name += '-';
+    name += move.kind;
+    name += '-';
+    name += move.title;
+    return name;
 }
 
 bool parseAsideName(const std::string& name, char& kind, std::string& title)
@@ -284,14 +335,38 @@ std::string longestAsideName(const std::string& title)
 
 std::string journalText(const Journal& journal)
 {
-    std::string body = "id " + journal.id + "\n";
-    for (const std::string& folder : journal.folders)
-        body += "folder " + counted(folder) + "\n";
-    for (const JournalMove& move : journal.moves)
-        body += std::string("move ") + move.kind + " " + static_cast<char>(move.how) + " " + markText(move.earlier) +
-                " " + markText(move.made) + " " + counted(move.title) + "\n";
+    std::string body;
+    body.reserve(24 + 24 * journal.folders.size() + 128 * journal.moves.size());
+    body += "id ";
+    body += journal.id;
+    body += '\n';
+    for (const std::string& folder : journal.folders) {
+        body += "folder ";
+        addCounted(body, folder);
+        body += '\n';
+    }
+    for (const JournalMove& move : journal.moves) {
+        body += "move ";
+        body += move.kind;
+        body += ' ';
+        body += static_cast<char>(move.how);
+        body += ' ';
+        addMark(body, move.earlier);
+        body += ' ';
+        addMark(body, move.made);
+        body += ' ';
+        addCounted(body, move.title);
+        body += '\n';
+    }
     const std::string sum = hex(bytesHash(body), 16);
-    return header + std::to_string(body.size()) + " " + sum + " " + lengthCheck(body.size(), sum) + "\n" + body;
+    std::string text = header;
+    text.reserve(text.size() + 48 + body.size());
+    text += lengthAndSum(body.size(), sum);
+    text += ' ';
+    text += lengthCheck(body.size(), sum);
+    text += '\n';
+    text += body;
+    return text;
 }
 
 JournalRead parseJournal(const std::string& text, Journal& journal)
