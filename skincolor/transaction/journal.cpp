@@ -5,6 +5,7 @@
 #include "platform/disk_names.h"
 #include "platform/random_bits.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -172,6 +173,55 @@ std::uint64_t wordAt(const char* at)
     return word;
 }
 
+// The hash's blocks: four 64-bit words, one for each of its lanes, so that
+// their multiplications overlap. The lanes are four plain variables: kept
+// in an array, they are compiled into vector code that makes each 64-bit
+// multiplication of three 32-bit ones, and takes more than twice as long.
+const size_t blockSize = 32;
+
+struct Lanes {
+    std::uint64_t lane0 = 0x243f6a8885a308d3u, lane1 = 0x13198a2e03707344u, lane2 = 0xa4093822299f31d0u,
+                  lane3 = 0x082efa98ec4e6c89u;
+};
+
+inline void addBlock(Lanes& lanes, const char* block)
+{
+    lanes.lane0 = mixed(lanes.lane0, wordAt(block));
+    lanes.lane1 = mixed(lanes.lane1, wordAt(block + 8));
+    lanes.lane2 = mixed(lanes.lane2, wordAt(block + 16));
+    lanes.lane3 = mixed(lanes.lane3, wordAt(block + 24));
+}
+
+// The hash of `bytes`, from the lanes after all of its whole blocks: the
+// lanes folded together with the length, then the words left, then the
+// last bytes.
+std::uint64_t finished(const Lanes& lanes, const std::string& bytes)
+{
+    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lanes.lane0), lanes.lane1), lanes.lane2), lanes.lane3);
+    size_t at = bytes.size() / blockSize * blockSize;
+    for (; at + 8 <= bytes.size(); at += 8)
+        hash = mixed(hash, wordAt(bytes.data() + at));
+    std::uint64_t rest = 0;
+    for (size_t i = 0; at + i < bytes.size(); ++i)
+        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return mixed(mixed(hash, rest), 0x452821e638d01377u);
+}
+
+// One of two hands that hash several strings side by side (marksOf).
+struct Hand {
+    size_t string;     // the one it hashes
+    const char* block; // its next whole block
+    size_t blocks;     // its whole blocks left
+    Lanes lanes;
+};
+
+void advance(Hand& hand, const Lanes& lanes, size_t blocks)
+{
+    hand.lanes = lanes;
+    hand.block += blocks * blockSize;
+    hand.blocks -= blocks;
+}
+
 // The journal's length line, "LENGTH SUM", without its check.
 std::string lengthAndSum(std::uint64_t length, const std::string& sum)
 {
@@ -250,39 +300,56 @@ std::string newJournalId()
     return hex(mixed(value, systemRandomBits()), idDigits);
 }
 
-// Four lanes of 64-bit words side by side, so that the multiplications
-// overlap, then folded together with the tail and the length. The lanes are
-// four plain variables: kept in an array, the loop is compiled into vector
-// code that makes each 64-bit multiplication of three 32-bit ones, and
-// takes more than twice as long.
 std::uint64_t bytesHash(const std::string& bytes)
 {
-    const char* const data = bytes.data();
-    std::uint64_t lane0 = 0x243f6a8885a308d3u, lane1 = 0x13198a2e03707344u, lane2 = 0xa4093822299f31d0u,
-                  lane3 = 0x082efa98ec4e6c89u;
-    size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32) {
-        lane0 = mixed(lane0, wordAt(data + at));
-        lane1 = mixed(lane1, wordAt(data + at + 8));
-        lane2 = mixed(lane2, wordAt(data + at + 16));
-        lane3 = mixed(lane3, wordAt(data + at + 24));
-    }
-    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lane0), lane1), lane2), lane3);
-    for (; at + 8 <= bytes.size(); at += 8)
-        hash = mixed(hash, wordAt(data + at));
-    std::uint64_t rest = 0;
-    for (size_t i = 0; at + i < bytes.size(); ++i)
-        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[at + i])) << (8 * i);
-    return mixed(mixed(hash, rest), 0x452821e638d01377u);
+    Lanes lanes;
+    for (size_t at = 0; at + blockSize <= bytes.size(); at += blockSize)
+        addBlock(lanes, bytes.data() + at);
+    return finished(lanes, bytes);
 }
 
 FileMark markOf(const std::string& bytes)
 {
-    FileMark mark;
-    mark.size = bytes.size();
-    mark.hashed = true;
-    mark.hash = bytesHash(bytes);
-    return mark;
+    return FileMark{bytes.size(), true, bytesHash(bytes)};
+}
+
+// Each lane's multiplications wait for one another, not for another
+// string's: two hands, each hashing one string, add their blocks side by
+// side, and a hand that is done takes the next string.
+std::vector<FileMark> marksOf(const std::vector<const std::string*>& each)
+{
+    std::vector<FileMark> marks(each.size());
+    Hand hands[2] = {};
+    size_t busy = 0, next = 0; // hands[0] to hands[busy - 1] hash a string
+    while (busy > 0 || next < each.size()) {
+        for (; busy < 2 && next < each.size(); ++next)
+            hands[busy++] = Hand{next, each[next]->data(), each[next]->size() / blockSize, Lanes()};
+        // Both hands side by side while both have blocks left, or one alone.
+        Lanes one = hands[0].lanes, other = hands[1].lanes; // in registers, not in memory
+        if (busy == 2) {
+            const size_t blocks = std::min(hands[0].blocks, hands[1].blocks);
+            for (size_t i = 0; i < blocks; ++i) {
+                addBlock(one, hands[0].block + i * blockSize);
+                addBlock(other, hands[1].block + i * blockSize);
+            }
+            advance(hands[0], one, blocks);
+            advance(hands[1], other, blocks);
+        } else {
+            const size_t blocks = hands[0].blocks;
+            for (size_t i = 0; i < blocks; ++i)
+                addBlock(one, hands[0].block + i * blockSize);
+            advance(hands[0], one, blocks);
+        }
+        // A hand that is done gives its string's mark and takes the next.
+        for (size_t h = busy; h-- > 0;) {
+            if (hands[h].blocks != 0)
+                continue;
+            const std::string& bytes = *each[hands[h].string];
+            marks[hands[h].string] = FileMark{bytes.size(), true, finished(hands[h].lanes, bytes)};
+            hands[h] = hands[--busy];
+        }
+    }
+    return marks;
 }
 
 std::string stagedName(const Journal& journal, size_t move)

@@ -69,9 +69,14 @@ Outcome planJournal(Run& run)
     run.journal.moves.reserve(files.size());
     run.staged.reserve(files.size());
     run.copyOf.assign(files.size(), nullptr);
+    std::vector<const std::string*> bytes;
+    bytes.reserve(files.size());
+    for (const PublishedFile& file : files)
+        bytes.push_back(file.bytes);
+    const std::vector<FileMark> made = marksOf(bytes);
     for (size_t i = 0; i < files.size(); ++i) {
         const PublishedFile& file = files[i];
-        run.journal.moves.push_back(JournalMove{file.kind, file.title, SetAside::none, FileMark(), markOf(*file.bytes)});
+        run.journal.moves.push_back(JournalMove{file.kind, file.title, SetAside::none, FileMark(), made[i]});
         run.staged.push_back(pathInFolder(run.work.path, stagedName(run.journal, i)));
         JournalMove& move = run.journal.moves.back();
         if (file.replaces) {

@@ -94,6 +94,33 @@ TEST(JournalText, KeepsTheHashAndTextEarlierRunsWrote)
     EXPECT_EQ(written, journalText(read));
 }
 
+// Several strings hashed side by side get the marks each gets alone,
+// whichever of them runs out of blocks first.
+TEST(JournalText, MarksOfSeveralAreEachOnesMark)
+{
+    const std::vector<std::vector<size_t>> lists = {
+        {}, {0}, {65106}, {31, 32}, {32, 31}, {65106, 20118, 20118, 122, 42}, {42, 122, 20118, 65106, 20118},
+        {0, 0, 1, 96, 64, 33, 200}};
+    for (const std::vector<size_t>& lengths : lists) {
+        std::vector<std::string> strings;
+        for (size_t length : lengths) {
+            strings.emplace_back(length, '\0');
+            for (size_t i = 0; i < length; ++i)
+                strings.back()[i] = static_cast<char>(i * 53 + strings.size());
+        }
+        std::vector<const std::string*> each;
+        for (const std::string& bytes : strings)
+            each.push_back(&bytes);
+        const std::vector<FileMark> marks = marksOf(each);
+        ASSERT_EQ(strings.size(), marks.size());
+        for (size_t i = 0; i < strings.size(); ++i) {
+            const FileMark alone = markOf(strings[i]);
+            EXPECT_TRUE(marks[i].hashed && marks[i].size == alone.size && marks[i].hash == alone.hash)
+                << "string " << i << " of " << strings.size() << ", " << lengths[i] << " bytes";
+        }
+    }
+}
+
 // What a journal may name follows from the outputs table alone: never a
 // template, never a path out of its folder, whatever the title.
 TEST(JournalText, NamesOnlyTheFoldersOutputs)
