@@ -118,12 +118,21 @@ Outcome writeJournal(Run& run)
     return done == FileError::none ? fine() : failed(run.work.path, "the work folder's journal could not be written", done);
 }
 
-// The permissions and owner the new file keeps. A file system that keeps
-// none (FAT) refuses to change them: the new file then has what every new
-// file has there.
-FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged)
+// The permissions and owner the new file keeps. What a new file gets in
+// the work folder is looked at once, on the first one that is to keep
+// another's, and holds for the others. A file system that keeps none (FAT)
+// refuses to change them: the new file then has what every new file has
+// there.
+FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged, EntryFacts& made)
 {
-    const FileError kept = run.fs.keepMode(file.like, staged);
+    if (!file.like.hasMode || file.like.kind != EntryKind::file)
+        return FileError::none; // nothing to keep
+    if (made.kind == EntryKind::missing) {
+        made = run.fs.entryFacts(staged, false);
+        if (made.kind != EntryKind::file)
+            return made.kind == EntryKind::missing ? made.error : FileError::notAFile;
+    }
+    const FileError kept = run.fs.keepMode(file.like, made, staged);
     return kept == FileError::readOnly || kept == FileError::denied || kept == FileError::other ? FileError::none
                                                                                                 : kept;
 }
@@ -131,12 +140,13 @@ FileError keptMode(Run& run, const PublishedFile& file, const std::string& stage
 // 2. Every new file in the work folder, then the folders to make.
 Outcome stage(Run& run)
 {
+    EntryFacts made{EntryKind::missing, false, 0, FileError::notFound}; // a new file's, once looked at
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const std::string& staged = run.staged[i];
         const PublishedFile& file = run.publication.files[i];
         FileError done = run.fs.writeFile(staged, *file.bytes);
         if (done == FileError::none)
-            done = keptMode(run, file, staged);
+            done = keptMode(run, file, staged, made);
         if (done == FileError::none)
             done = flushed(run, staged);
         if (done != FileError::none)
