@@ -58,6 +58,21 @@ function(skin_static_runtime target)
   endif()
 endfunction()
 
+# Linked so, a native program is an executable at a fixed address, not a
+# position-independent one: its code is compiled to match (-fno-pie). Then
+# the linker keeps constant tables that hold addresses (the artwork's rows,
+# the tables of virtual functions) with the other constants, rather than in
+# a region of their own that the start makes read-only. And it keeps only
+# the functions and data a program reaches, each in a section of its own.
+# A run maps its program's pages as it first touches them, many at a time,
+# and unmaps every one at its exit: the fewer pages the code and constants
+# take, the less both cost. Every native program and test is compiled and
+# linked alike.
+if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT SKIN_SANITIZED)
+  add_compile_options(-fno-pie -ffunction-sections -fdata-sections)
+  add_link_options(-no-pie -Wl,--gc-sections)
+endif()
+
 # The release archive's build: every function and datum in a section of its
 # own, so that the linker drops what nothing reaches, and no symbols or debug
 # information in the executables. The code generated is the same otherwise.
