@@ -2,8 +2,18 @@
 
 #include "utils/quoted.h"
 
-std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note)
+void addFileLine(std::string& lines, const char* verb, const std::string& path, std::uintmax_t size,
+                 const std::string& note)
 {
-    return std::string(verb) + " " + quoted(path) + " (" + std::to_string(size) + " bytes)" +
-           (note.empty() ? std::string() : ": " + note) + "\n";
+    lines += verb;
+    lines += ' ';
+    addQuoted(lines, path);
+    lines += " (";
+    lines += std::to_string(size);
+    lines += " bytes)";
+    if (!note.empty()) {
+        lines += ": ";
+        lines += note;
+    }
+    lines += '\n';
 }

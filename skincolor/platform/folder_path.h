@@ -21,8 +21,13 @@ inline std::string pathInFolder(const std::string& folder, const std::string& na
         return name;
     const size_t lastSeparator = folder.find_last_of(folderSeparators);
     const char separator = lastSeparator != std::string::npos ? folder[lastSeparator] : windowsSystem ? '\\' : '/';
-    const bool endsInSeparator = lastSeparator == folder.size() - 1;
-    return endsInSeparator ? folder + name : folder + separator + name;
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (lastSeparator != folder.size() - 1)
+        path += separator;
+    path += name;
+    return path;
 }
 
 // The path of `place`, a name in `folder` with '/' between its parts

@@ -1,20 +1,30 @@
 #include "utils/quoted.h"
 
-std::string quoted(std::string text)
+void addQuoted(std::string& shown, const std::string& text)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
-    std::string shown = "'";
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127) {
-            shown += "\\x";
-            shown += hexDigits[byte >> 4];
-            shown += hexDigits[byte & 0x0Fu];
-        } else {
-            shown += c;
-        }
+    shown += '\'';
+    size_t plain = 0; // the start of the bytes not yet added, none a control byte
+    for (size_t at = 0; at < text.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 32 && byte != 127)
+            continue;
+        shown.append(text, plain, at - plain);
+        shown += "\\x";
+        shown += hexDigits[byte >> 4];
+        shown += hexDigits[byte & 0x0Fu];
+        plain = at + 1;
     }
-    return shown + "'";
+    shown.append(text, plain, std::string::npos);
+    shown += '\'';
+}
+
+std::string quoted(std::string text)
+{
+    std::string shown;
+    shown.reserve(text.size() + 2);
+    addQuoted(shown, text);
+    return shown;
 }
 
 std::string quotedValue(const std::string& text)
