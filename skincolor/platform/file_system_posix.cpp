@@ -213,13 +213,15 @@ namespace {
 // of its own); `fd` is closed. 0, or why they could not all be read.
 // Never inlined into listFolder, so that a folder that is not there (the
 // work folder, before a first run makes it) touches none of the stack the
-// buffer takes.
+// buffer takes; and the buffer is small, so that it lies in stack a run
+// has already touched: the work folder, listed on every run, holds at
+// most the handful of entries a killed run leaves there.
 [[gnu::noinline]] int readNames(int fd, std::vector<std::string>& names)
 {
 #ifdef __GLIBC__
     // Records of the system's dirent64 layout: the length of each, then
     // its name, ended by a zero byte within it.
-    char buffer[8192];
+    char buffer[2048];
     ssize_t got = 0;
     int code = 0;
     while (code == 0 && (got = ::getdents64(fd, buffer, sizeof buffer)) > 0) {
