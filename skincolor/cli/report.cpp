@@ -4,6 +4,12 @@
 
 std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note)
 {
-    return std::string(verb) + " " + quoted(path) + " (" + std::to_string(size) + " bytes)" +
-           (note.empty() ? std::string() : ": " + note) + "\n";
+    std::string line = verb;
+    line += ' ';
+    line += quoted(path);
+    line += " (" + std::to_string(size) + " bytes)";
+    if (!note.empty())
+        line += ": " + note;
+    line += '\n';
+    return line;
 }

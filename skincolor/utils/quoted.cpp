@@ -3,18 +3,23 @@
 std::string quoted(std::string text)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
-    std::string shown = "'";
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
+    std::string shown;
+    shown.reserve(text.size() + 2); // room for it all, but control bytes
+    shown += '\'';
+    size_t plain = 0; // where the printable bytes not yet shown start
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
         if (byte < 32 || byte == 127) {
+            shown.append(text, plain, i - plain);
             shown += "\\x";
             shown += hexDigits[byte >> 4];
             shown += hexDigits[byte & 0x0Fu];
-        } else {
-            shown += c;
+            plain = i + 1;
         }
     }
-    return shown + "'";
+    shown.append(text, plain, std::string::npos);
+    shown += '\'';
+    return shown;
 }
 
 std::string quotedValue(const std::string& text)
