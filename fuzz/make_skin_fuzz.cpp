@@ -80,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "the strip's header is not the icons template's, zero-filled");
     require(bar.compare(0, iconsHeaderCopy, strip, 0, iconsHeaderCopy) == 0, "the icon bar's header is not the strip's");
     require(bar == composedRunByRun(strip, templates.icons), "the icon bar is not what the mask's runs make");
+    require(makeSkin(SkinTemplates(templates), request) == files,
+            "the skin made from templates it takes differs from the one made from templates it reads");
 
     bool inRange = true;
     for (const Rgb& color : colors)

@@ -1,9 +1,8 @@
 #include "checks/color_argument.h"
 
 #include "utils/quoted.h"
-#include "utils/split.h"
 
-#include <vector>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +30,7 @@ ColorArgument invalid(const std::string& problem)
 }
 
 // A channel of "R,G,B": digits only, at most 255. Leading zeros are fine.
-bool readDecimalChannel(const std::string& text, int& channel)
+bool readDecimalChannel(std::string_view text, int& channel)
 {
     if (text.empty())
         return false;
@@ -51,7 +50,7 @@ bool readDecimalChannel(const std::string& text, int& channel)
 // same (#28E is #2288EE), as the page takes it.
 ColorArgument parseHex(const std::string& text)
 {
-    const std::string digits = text.substr(1);
+    const std::string_view digits = std::string_view(text).substr(1);
     bool allHex = digits.size() == 6 || digits.size() == 3;
     for (char c : digits)
         allHex = allHex && hexValue(c) >= 0;
@@ -64,6 +63,21 @@ ColorArgument parseHex(const std::string& text)
     return ColorArgument{Rgb{channels[0], channels[1], channels[2]}, Problem()};
 }
 
+// The three parts of "R,G,B" between its two commas; false when it has
+// more or fewer commas.
+bool splitChannels(std::string_view text, std::string_view (&parts)[3])
+{
+    const size_t npos = std::string_view::npos;
+    const size_t first = text.find(',');
+    const size_t second = first == npos ? npos : text.find(',', first + 1);
+    if (second == npos || text.find(',', second + 1) != npos)
+        return false;
+    parts[0] = text.substr(0, first);
+    parts[1] = text.substr(first + 1, second - first - 1);
+    parts[2] = text.substr(second + 1);
+    return true;
+}
+
 } // namespace
 
 ColorArgument parseColor(const std::string& text)
@@ -71,13 +85,13 @@ ColorArgument parseColor(const std::string& text)
     if (!text.empty() && text[0] == '#')
         return parseHex(text);
 
-    const std::vector<std::string> parts = splitAt(text, ",");
-    if (parts.size() != 3)
+    std::string_view parts[3];
+    if (!splitChannels(text, parts))
         return invalid(quotedValue(text) + " is not a color: write R,G,B (three numbers 0 to 255) or #RRGGBB");
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        if (!readDecimalChannel(parts[static_cast<size_t>(i)], channels[i]))
-            return invalid(quotedValue(text) + ": channel " + quotedValue(parts[static_cast<size_t>(i)]) +
+        if (!readDecimalChannel(parts[i], channels[i]))
+            return invalid(quotedValue(text) + ": channel " + quotedValue(std::string(parts[i])) +
                            " is not a whole number from 0 to 255");
     }
     return ColorArgument{Rgb{channels[0], channels[1], channels[2]}, Problem()};

@@ -80,7 +80,8 @@ std::string windowsNamesText(const CliOption& option)
 {
     std::string text;
     const size_t count = static_cast<size_t>(
-        std::find(std::begin(option.windowsNames), std::end(option.windowsNames), nullptr) - std::begin(option.windowsNames));
+        std::find(std::begin(option.windowsNames), std::end(option.windowsNames), std::string_view()) -
+        std::begin(option.windowsNames));
     for (size_t i = 0; i < count; ++i)
         text += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::string(option.windowsNames[i]);
     return text;
@@ -90,8 +91,9 @@ std::string windowsNamesText(const CliOption& option)
 // the help's first line.
 std::string optionLines(const CliOption& option)
 {
-    std::string names = option.shortName[0] != '\0' ? std::string(option.shortName) + ", " + option.longName
-                                                     : std::string(option.longName);
+    std::string names(option.longName);
+    if (!option.shortName.empty())
+        names = std::string(option.shortName) + ", " + names;
     if (takesValue(option))
         names += std::string(" ") + option.valueName;
     std::string text = "  " + names;
@@ -101,7 +103,7 @@ std::string optionLines(const CliOption& option)
             text += std::string(helpColumn, ' ');
         text += helpLine(option.help[i]);
         const bool last = i + 1 == std::size(option.help) || option.help[i + 1] == nullptr;
-        if (last && windowsHelpWords && option.windowsNames[0] != nullptr)
+        if (last && windowsHelpWords && !option.windowsNames[0].empty())
             text += " (also " + windowsNamesText(option) + ")";
         text += '\n';
     }

@@ -4,6 +4,8 @@
 #include "checks/title_check.h"
 #include "cli/options.h"
 
+#include <utility>
+
 namespace {
 
 // The option that takes argument `i` as its value, or null: the option
@@ -33,7 +35,7 @@ Outcome inexactArgumentProblems(const std::vector<CommandLineArgument>& argument
             continue;
         std::string value;
         const CliOption* option = optionOfValue(arguments, i, value);
-        const std::string subject = option != nullptr ? option->longName : "";
+        const std::string subject = option != nullptr ? std::string(option->longName) : std::string();
         const std::string text = option != nullptr && option->id == OptionId::title
                                      ? nonAsciiTitleProblem(value).text
                                      : quotedValue(value) + " holds characters the ANSI code page cannot hold";
@@ -42,10 +44,11 @@ Outcome inexactArgumentProblems(const std::vector<CommandLineArgument>& argument
     return outcome;
 }
 
-std::vector<std::string> argumentTexts(const std::vector<CommandLineArgument>& arguments)
+std::vector<std::string> argumentTexts(std::vector<CommandLineArgument>&& arguments)
 {
     std::vector<std::string> texts;
-    for (const CommandLineArgument& argument : arguments)
-        texts.push_back(argument.text);
+    texts.reserve(arguments.size());
+    for (CommandLineArgument& argument : arguments)
+        texts.push_back(std::move(argument.text));
     return texts;
 }

@@ -14,5 +14,5 @@
 // cannot hold".
 Outcome inexactArgumentProblems(const std::vector<CommandLineArgument>& arguments);
 
-// The arguments' texts.
-std::vector<std::string> argumentTexts(const std::vector<CommandLineArgument>& arguments);
+// The arguments' texts, moved out of them.
+std::vector<std::string> argumentTexts(std::vector<CommandLineArgument>&& arguments);

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 bool mayReadStandardInput(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
+        const std::string_view argument = argv[i];
         if (argument == "-" || (argument.size() > 2 && argument.compare(argument.size() - 2, 2, "=-") == 0))
             return true;
     }

@@ -13,7 +13,7 @@ const size_t longestCompared = 20;
 // replaced, inserted, deleted, and two neighbours swapped, each counting
 // one. The table is kept a row at a time, each row over `a`: the row of b's
 // letter j and the two before it, which a swap looks back to.
-size_t editDistance(const std::string& a, const std::string& b)
+size_t editDistance(const std::string& a, std::string_view b)
 {
     size_t rows[3][longestCompared + 1];
     size_t* twoBack = rows[0];
@@ -46,14 +46,14 @@ std::string closeOption(const std::string& option)
     std::string best;
     size_t bestDistance = 3;
     for (size_t i = 0; i < cliOptionCount; ++i) {
-        const std::string known = cliOptions[i].longName;
+        const std::string_view known = cliOptions[i].longName;
         // Every letter one word has beyond the other is an edit at least.
         const size_t apart = known.size() > option.size() ? known.size() - option.size() : option.size() - known.size();
         if (apart >= bestDistance)
             continue;
         const size_t distance = editDistance(option, known);
         if (distance < bestDistance) {
-            best = known;
+            best = std::string(known);
             bestDistance = distance;
         }
     }

@@ -39,10 +39,19 @@ bool takesValue(const CliOption& option)
     return option.valueName[0] != '\0';
 }
 
-const CliOption* findCliOption(const std::string& name)
+namespace {
+
+bool isLongOrShortName(const CliOption& option, std::string_view name)
+{
+    return name == option.longName || (!option.shortName.empty() && name == option.shortName);
+}
+
+} // namespace
+
+const CliOption* findCliOption(std::string_view name)
 {
     for (const CliOption& option : cliOptions) {
-        if (name == option.longName || (option.shortName[0] != '\0' && name == option.shortName))
+        if (isLongOrShortName(option, name))
             return &option;
     }
     return nullptr;
@@ -57,14 +66,14 @@ const CliOption& cliOptionOf(OptionId id)
     return cliOptions[0]; // every id has its line in the table
 }
 
-bool namesOption(const CliOption& option, const std::string& word)
+bool namesOption(const CliOption& option, std::string_view word)
 {
-    if (findCliOption(word) == &option)
+    if (isLongOrShortName(option, word))
         return true;
     if (!windowsHelpWords)
         return false;
-    for (const char* name : option.windowsNames) {
-        if (name != nullptr && word == name)
+    for (std::string_view name : option.windowsNames) {
+        if (!name.empty() && word == name)
             return true;
     }
     return false;

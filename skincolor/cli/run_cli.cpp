@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,11 +55,11 @@ Outcome badInput(const std::string& subject, const std::string& text)
     return failure(Fault::badInput, subject, text);
 }
 
-// The skins of a batch read whole, or its problems.
-Outcome checkedBatch(const BatchFile& batch, std::vector<SkinRequest>& skins)
+// The skins of a batch read whole, moved out of it, or its problems.
+Outcome checkedBatch(BatchFile batch, std::vector<SkinRequest>& skins)
 {
-    skins = batch.skins;
-    return batch.outcome;
+    skins = std::move(batch.skins);
+    return std::move(batch.outcome);
 }
 
 // The batch file, checked line by line.
@@ -191,7 +192,7 @@ int writeSkins(FileSystem& fs, const RunFolders& folders, const std::vector<Skin
     if (!isFine(checked))
         return reported(checked, err);
     for (size_t i = 0; i < plans.size(); ++i) {
-        const Outcome written = writeSkin(fs, work, templates, plans[i]);
+        const Outcome written = writeSkin(fs, work, templates, i + 1 == plans.size(), plans[i]);
         if (!isFine(written)) {
             const int code = reported(written, err);
             if (i + 1 < plans.size())
@@ -265,13 +266,12 @@ int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput
     return runCli(systemFileSystem(), arguments, in, out, err);
 }
 
-int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
-                   TextOutput& err)
+int runCommandLine(std::vector<CommandLineArgument> arguments, ByteSource& in, TextOutput& out, TextOutput& err)
 {
     const Outcome exact = inexactArgumentProblems(arguments);
     if (!isFine(exact))
         return reported(exact, err);
-    return runCli(argumentTexts(arguments), in, out, err);
+    return runCli(argumentTexts(std::move(arguments)), in, out, err);
 }
 
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out,

@@ -21,8 +21,7 @@ int runCli(const std::vector<std::string>& arguments, ByteSource& in, TextOutput
 
 // The same for the arguments as the system gives them: one that the
 // system's narrow encoding cannot hold is refused before anything else.
-int runCommandLine(const std::vector<CommandLineArgument>& arguments, ByteSource& in, TextOutput& out,
-                   TextOutput& err);
+int runCommandLine(std::vector<CommandLineArgument> arguments, ByteSource& in, TextOutput& out, TextOutput& err);
 
 // The same through `fs`, for every file system call the run makes.
 int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource& in, TextOutput& out,

@@ -3,6 +3,8 @@
 #include "transaction/journal.h"
 #include "transaction/publish.h"
 
+#include <utility>
+
 namespace {
 
 // The plan as one publication, pointing at the plan's bytes: the colors
@@ -25,9 +27,9 @@ Publication publicationOf(const SkinPlan& plan)
 
 } // namespace
 
-Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, SkinPlan& plan)
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, SkinTemplates& templates, bool last, SkinPlan& plan)
 {
     const Publication publication = publicationOf(plan);
-    plan.bytes = makeSkin(templates, plan.skin);
+    plan.bytes = last ? makeSkin(std::move(templates), plan.skin) : makeSkin(templates, plan.skin);
     return publish(fs, work, publication);
 }

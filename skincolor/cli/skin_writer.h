@@ -12,5 +12,7 @@
 // into the work folder's folder: a skin folder's outputs, or what a Corvane
 // skin folder holds of them (see install.h). A link at a place is moved
 // aside, never written through. When any step fails the folder keeps its
-// earlier files, and the outcome says why.
-Outcome writeSkin(FileSystem& fs, const WorkFolder& work, const SkinTemplates& templates, SkinPlan& plan);
+// earlier files, and the outcome says why. The run's last skin (`last`)
+// takes the templates, which no skin after it needs: its icon bar is made
+// over the icon template's own bytes.
+Outcome writeSkin(FileSystem& fs, const WorkFolder& work, SkinTemplates& templates, bool last, SkinPlan& plan);

@@ -37,6 +37,12 @@ inline const std::string& skinFile(const SkinFiles& files, Output output)
 // than one read back from a folder.
 SkinFiles makeSkin(const SkinTemplates& templates, const SkinRequest& request);
 
+// The same outputs from templates nothing needs afterwards (a temporary, or
+// what a front end moves in for its last skin): a whole icon template's
+// bytes become the icon bar's, composed over them where they stand, so the
+// bar takes no memory of its own. The templates are left moved from.
+SkinFiles makeSkin(SkinTemplates&& templates, const SkinRequest& request);
+
 // The same outputs in `files`, whatever they held: the bitmaps of an earlier
 // skin's files are painted over where they stand, with no allocation and no
 // zeros laid down first, for a front end that makes skin after skin.

@@ -33,6 +33,22 @@ void putTemplateHead(Canvas& out, const char* head, std::size_t headSize, int co
     putRepeated(out, &zero, 1, count - static_cast<int>(copied));
 }
 
+// Over `to`, a whole bar, the units of `from`, another, that the mask takes
+// from one side: the glyphs' (`glyphs`) or the background's.
+void putMaskUnits(const unsigned char* from, unsigned char* to, bool glyphs)
+{
+    std::size_t at = 0;
+    for (const MaskRun& run : iconMaskRuns) {
+        const std::size_t background = static_cast<std::size_t>(run.backgroundCount) * bytesPerPixel;
+        const std::size_t glyph = static_cast<std::size_t>(run.iconCount) * bytesPerPixel;
+        if (glyphs)
+            std::memcpy(to + at + background, from + at + background, glyph);
+        else
+            std::memcpy(to + at, from + at, background);
+        at += background + glyph;
+    }
+}
+
 } // namespace
 
 void makeMessageWindow(const char* head, std::size_t headSize, const Palette& palette, std::string& bytes)
@@ -71,13 +87,7 @@ void makeIconBar(BarInput strip, BarInput icons, std::string& bytes)
     const std::size_t whole = static_cast<std::size_t>(iconStripSize);
     if (strip.size >= whole && icons.size >= whole) {
         bytes.assign(reinterpret_cast<const char*>(strip.bytes), whole);
-        std::size_t at = 0;
-        for (const MaskRun& run : iconMaskRuns) {
-            at += static_cast<std::size_t>(run.backgroundCount) * bytesPerPixel;
-            const std::size_t glyph = static_cast<std::size_t>(run.iconCount) * bytesPerPixel;
-            std::memcpy(&bytes[at], icons.bytes + at, glyph);
-            at += glyph;
-        }
+        putMaskUnits(icons.bytes, reinterpret_cast<unsigned char*>(&bytes[0]), true);
         return;
     }
     makeBitmap(
@@ -88,4 +98,9 @@ void makeIconBar(BarInput strip, BarInput icons, std::string& bytes)
                 unit += compositeRun(out, strip, icons, unit, run.backgroundCount, run.iconCount);
         },
         bytes);
+}
+
+void makeIconBarOverIcons(BarInput strip, std::string& icons)
+{
+    putMaskUnits(strip.bytes, reinterpret_cast<unsigned char*>(&icons[0]), false);
 }

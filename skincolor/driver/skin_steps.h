@@ -25,3 +25,9 @@ void makeIconStrip(const char* head, std::size_t headSize, const Palette& palett
 // The icon bar: every run of the mask, the template's glyphs over the strip
 // (neither input may lie in `bytes`).
 void makeIconBar(BarInput strip, BarInput icons, std::string& bytes);
+
+// The same bar made over a whole icon template's own bytes, `icons`
+// (iconStripSize of them, which become the bar's): the strip's units where
+// the mask takes the background; the glyphs stay where they stand. The
+// strip, whole too, may not lie in `icons`.
+void makeIconBarOverIcons(BarInput strip, std::string& icons);

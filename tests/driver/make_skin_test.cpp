@@ -15,7 +15,9 @@ struct TemplateCase {
 };
 
 // Templates whole, cut short, missing and longer than what is used: made in
-// memory, each skin is what the dialog's driver writes from the same files.
+// memory, each skin is what the dialog's driver writes from the same files,
+// from templates it takes (whose icon bytes may become the bar's) and from
+// templates it only reads alike.
 TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
 {
     const std::string base = messageBaseTemplate(3);
@@ -30,8 +32,10 @@ TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
     };
     const SkinRequest request{"Blue & Gold", Rgb{40, 110, 220}, Rgb{240, 170, 30}};
     for (const TemplateCase& c : cases) {
-        const SkinFiles made =
-            makeSkin(takeTemplates(c.messageBase.data(), c.messageBase.size(), c.icons.data(), c.icons.size()), request);
+        const SkinTemplates templates =
+            takeTemplates(c.messageBase.data(), c.messageBase.size(), c.icons.data(), c.icons.size());
+        const SkinFiles made = makeSkin(SkinTemplates(templates), request);
+        const SkinFiles read = makeSkin(templates, request);
         TempFolder folder;
         if (!c.messageBase.empty())
             writeFile(folder.file(messageBaseName), c.messageBase);
@@ -41,6 +45,7 @@ TEST(MakeSkin, GivesTheDriversBytesForWholeShortMissingAndLongTemplates)
         for (const OutputFile& file : outputFiles) {
             const std::string name = outputName(file.output, request.title);
             EXPECT_TRUE(skinFile(made, file.output) == readFile(folder.file(name))) << c.name << ": " << name;
+            EXPECT_TRUE(skinFile(read, file.output) == skinFile(made, file.output)) << c.name << ": " << name;
             if (file.fixedSize != 0) {
                 EXPECT_EQ(static_cast<size_t>(file.fixedSize), skinFile(made, file.output).size()) << c.name;
             }
