@@ -105,14 +105,13 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const Temp
     const Outcome work = checkWorkPaths(fs, skinFolder, plans);
     if (!isFine(work))
         return work;
-    const std::string prefix = folderPrefix(skinFolder);
     for (SkinPlan& plan : plans) {
         // Looked at in the order of the outputs table, which is the order
         // of the problems; planned in the order they are published.
         PlannedFile looked[outputCount];
         for (const OutputFile& output : outputFiles) {
             std::string place = outputName(output.output, plan.skin.title);
-            std::string path = prefix + place;
+            std::string path = pathInFolder(skinFolder, place);
             const EntryFacts standing = fs.entryFacts(path, false);
             PlannedFile& file = looked[static_cast<int>(output.output)];
             file = PlannedFile{output.output, placeKind(output.output, false), plan.skin.title, std::move(place),

@@ -2,14 +2,18 @@
 
 #include "utils/quoted.h"
 
-std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note)
+void addFileLine(std::string& lines, const char* verb, const std::string& path, std::uintmax_t size,
+                 const std::string& note)
 {
-    std::string line = verb;
-    line += ' ';
-    line += quoted(path);
-    line += " (" + std::to_string(size) + " bytes)";
-    if (!note.empty())
-        line += ": " + note;
-    line += '\n';
-    return line;
+    lines += verb;
+    lines += ' ';
+    addQuoted(lines, path);
+    lines += " (";
+    lines += std::to_string(size);
+    lines += " bytes)";
+    if (!note.empty()) {
+        lines += ": ";
+        lines += note;
+    }
+    lines += '\n';
 }

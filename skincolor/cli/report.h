@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// A line about one file, for standard output: "wrote 'PATH' (N bytes)",
-// then ": NOTE" when there is one.
-std::string fileLine(const char* verb, const std::string& path, std::uintmax_t size, const std::string& note);
+// A line about one file, for standard output, added to `lines`: "wrote
+// 'PATH' (N bytes)", then ": NOTE" when there is one.
+void addFileLine(std::string& lines, const char* verb, const std::string& path, std::uintmax_t size,
+                 const std::string& note);

@@ -5,6 +5,7 @@
 #include "platform/platform_rules.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -64,17 +65,23 @@ std::uintmax_t plannedSize(const SkinPlan& plan, const PlannedFile& file)
 std::string plannedLines(const SkinPlan& plan, const char* verb)
 {
     std::string lines;
+    size_t size = plan.colorsNote.size() + 1;
+    for (const PlannedFile& file : plan.files)
+        size += std::strlen(verb) + file.path.size() + file.note.size() + 40;
+    lines.reserve(size);
     for (const OutputFile& output : outputFiles) {
         for (const PlannedFile& file : plan.files) {
             if (!installed(file) && file.output == output.output)
-                lines += fileLine(verb, file.path, plannedSize(plan, file), std::string());
+                addFileLine(lines, verb, file.path, plannedSize(plan, file), std::string());
         }
     }
     for (const PlannedFile& file : plan.files) {
         if (installed(file))
-            lines += fileLine(verb, file.path, plannedSize(plan, file), file.note);
+            addFileLine(lines, verb, file.path, plannedSize(plan, file), file.note);
     }
-    if (!plan.colorsNote.empty())
-        lines += plan.colorsNote + "\n";
+    if (!plan.colorsNote.empty()) {
+        lines += plan.colorsNote;
+        lines += '\n';
+    }
     return lines;
 }

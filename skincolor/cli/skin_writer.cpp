@@ -14,13 +14,15 @@ Publication publicationOf(const SkinPlan& plan)
     Publication publication;
     publication.folders = plan.folders;
     publication.durable = plan.durable;
+    publication.files.reserve(plan.files.size());
     bool keeps = false; // the skin's own colors, read to be kept
     for (const PlannedFile& file : plan.files) {
         keeps = keeps || file.kept;
         const bool earlierRead = keeps && file.kind == activeColorsKind() && file.standing.kind == EntryKind::file;
-        publication.files.push_back(PublishedFile{file.kind, file.title, &plannedBytes(plan, file),
-                                                  file.standing.kind != EntryKind::missing, file.standing.size,
-                                                  earlierRead ? &plan.keptColors : nullptr, file.like});
+        publication.files.push_back(PublishedFile{file.kind, file.title, &file.place, &file.path,
+                                                  &plannedBytes(plan, file), file.standing.kind != EntryKind::missing,
+                                                  file.standing.size, earlierRead ? &plan.keptColors : nullptr,
+                                                  file.like});
     }
     return publication;
 }

@@ -110,9 +110,10 @@ struct FileSystem {
     virtual FileError removeFile(const std::string& path) = 0;
     // Gives the new file `to` the permissions (and, run as root, the owner)
     // that `like`, a plain file's facts, says, so that a file replacing
-    // another keeps them: no call where a new file has them anyway, and
-    // nothing where `like` holds none (on Windows).
-    virtual FileError keepMode(const EntryFacts& like, const std::string& to) = 0;
+    // another keeps them: no call where the new file has them anyway, as
+    // `made` says (the facts of `to`, or of another file this process made
+    // in its folder), and nothing where `like` holds none (on Windows).
+    virtual FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to) = 0;
     // A new folder for the program's own use: hidden where the system has
     // the attribute.
     virtual FileError makeHiddenFolder(const std::string& path) = 0;

@@ -147,34 +147,15 @@ FileError removeFile(const std::string& path)
     return lastError(::unlink(path.c_str()));
 }
 
-// What a new file of this process gets: its permissions (0666 less the
-// umask), its owner and group; read once.
-struct NewFile {
-    unsigned mode;
-    uid_t owner;
-    gid_t group;
-};
-
-const NewFile& newFile()
-{
-    static const NewFile made = [] {
-        const mode_t mask = ::umask(022);
-        ::umask(mask);
-        return NewFile{0666u & ~static_cast<unsigned>(mask), ::geteuid(), ::getegid()};
-    }();
-    return made;
-}
-
 // The owner first: chown clears the set-user-ID bits that chmod then sets.
-// Only root gives a file away; a folder that gives its group to new files
-// is not looked at.
-FileError keepMode(const EntryFacts& like, const std::string& to)
+// Only root may give a file away: a process that may not (EPERM) leaves
+// the new file its own, and gives it the permissions all the same.
+FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to)
 {
     if (!like.hasMode || like.kind != EntryKind::file)
         return FileError::none;
-    const NewFile& made = newFile();
-    if (made.owner == 0 && (like.owner != made.owner || like.group != made.group) &&
-        ::chown(to.c_str(), like.owner, like.group) != 0)
+    if ((like.owner != made.owner || like.group != made.group) && ::chown(to.c_str(), like.owner, like.group) != 0 &&
+        errno != EPERM)
         return errorOf(errno);
     return like.mode == made.mode ? FileError::none : lastError(::chmod(to.c_str(), like.mode));
 }

@@ -307,7 +307,7 @@ bool folderIsReadable(const std::string& path)
 }
 
 // A new file's permissions are its folder's: nothing to give it.
-FileError keepMode(const EntryFacts&, const std::string&)
+FileError keepMode(const EntryFacts&, const EntryFacts&, const std::string&)
 {
     return FileError::none;
 }

@@ -8,29 +8,26 @@
 
 #include <string>
 
-// What comes before a name of the folder: nothing for an empty folder (the
-// working directory); otherwise the folder and one separator. A folder
-// that already ends in a separator ('/', and on Windows '\\' too) gets no
-// second one. On Windows the separator is the kind the folder's last one
-// is ('\\' when it has none, as Windows writes paths), so that a path shown
-// to the user holds one kind: C:\skins\blue\x.bmp, skins\x.bmp,
-// skins/blue/x.bmp; on other systems a backslash is an ordinary character
-// of a folder's name. Worked out once, it joins many names to one folder.
-inline std::string folderPrefix(const std::string& folder)
-{
-    if (folder.empty())
-        return folder;
-    const size_t lastSeparator = folder.find_last_of(folderSeparators);
-    const char separator = lastSeparator != std::string::npos ? folder[lastSeparator] : windowsSystem ? '\\' : '/';
-    const bool endsInSeparator = lastSeparator == folder.size() - 1;
-    return endsInSeparator ? folder : folder + separator;
-}
-
-// The name in the folder: the name alone for an empty folder, otherwise the
-// folder, one separator and the name (see folderPrefix).
+// The name alone for an empty folder (the working directory); otherwise the
+// folder, one separator and the name. A folder that already ends in a
+// separator ('/', and on Windows '\\' too) gets no second one. On Windows
+// the separator is the kind the folder's last one is ('\\' when it has
+// none, as Windows writes paths), so that a path shown to the user holds
+// one kind: C:\skins\blue\x.bmp, skins\x.bmp, skins/blue/x.bmp; on other
+// systems a backslash is an ordinary character of a folder's name.
 inline std::string pathInFolder(const std::string& folder, const std::string& name)
 {
-    return folderPrefix(folder) + name;
+    if (folder.empty())
+        return name;
+    const size_t lastSeparator = folder.find_last_of(folderSeparators);
+    const char separator = lastSeparator != std::string::npos ? folder[lastSeparator] : windowsSystem ? '\\' : '/';
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (lastSeparator != folder.size() - 1)
+        path += separator;
+    path += name;
+    return path;
 }
 
 // The path of `place`, a name in `folder` with '/' between its parts

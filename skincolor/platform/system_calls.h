@@ -31,8 +31,8 @@ FileError flush(const std::string& path);
 FileError removeFile(const std::string& path);
 
 // The permissions (and, run as root, the owner) that `like` says, given
-// to the new file `to`.
-FileError keepMode(const EntryFacts& like, const std::string& to);
+// to the new file `to`, which has what `made` says.
+FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to);
 
 // A new folder for the program's own use: hidden where the system has the
 // attribute.

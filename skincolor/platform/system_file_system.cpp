@@ -24,9 +24,9 @@ struct SystemFileSystem : FileSystem {
     }
     FileError flush(const std::string& path) override { return systemCalls::flush(path); }
     FileError removeFile(const std::string& path) override { return systemCalls::removeFile(path); }
-    FileError keepMode(const EntryFacts& like, const std::string& to) override
+    FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to) override
     {
-        return systemCalls::keepMode(like, to);
+        return systemCalls::keepMode(like, made, to);
     }
     FileError makeHiddenFolder(const std::string& path) override { return systemCalls::makeHiddenFolder(path); }
     FileError makeFolder(const std::string& path) override { return systemCalls::makeFolder(path); }

@@ -5,6 +5,7 @@
 #include "platform/disk_names.h"
 #include "platform/random_bits.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -19,12 +20,32 @@ const size_t idDigits = 16;
 // a Corvane skin folder's are the same in capitals.
 const char outputKinds[outputCount + 1] = "wsbxi";
 
+// The value's last `digits` hexadecimal digits, added to `text`.
+void addHex(std::string& text, std::uint64_t value, size_t digits)
+{
+    text.append(digits, '0');
+    for (size_t i = text.size(); digits-- > 0; value >>= 4)
+        text[--i] = "0123456789abcdef"[value & 15];
+}
+
 std::string hex(std::uint64_t value, size_t digits)
 {
-    std::string text(digits, '0');
-    for (size_t i = digits; i-- > 0; value >>= 4)
-        text[i] = "0123456789abcdef"[value & 15];
+    std::string text;
+    addHex(text, value, digits);
     return text;
+}
+
+// The value in decimal, added to `text`.
+void addNumber(std::string& text, std::uint64_t value)
+{
+    char digits[20];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        text += digits[--count];
 }
 
 bool isHex(const std::string& text, size_t digits)
@@ -32,14 +53,23 @@ bool isHex(const std::string& text, size_t digits)
     return text.size() == digits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-std::string counted(const std::string& text)
+// "LENGTH:TEXT".
+void addCounted(std::string& text, const std::string& counted)
 {
-    return std::to_string(text.size()) + ":" + text;
+    addNumber(text, counted.size());
+    text += ':';
+    text += counted;
 }
 
-std::string markText(const FileMark& mark)
+// "SIZE HASH", or "SIZE -" for a file whose bytes the run did not hold.
+void addMark(std::string& text, const FileMark& mark)
 {
-    return std::to_string(mark.size) + " " + (mark.hashed ? hex(mark.hash, 16) : std::string("-"));
+    addNumber(text, mark.size);
+    text += ' ';
+    if (mark.hashed)
+        addHex(text, mark.hash, 16);
+    else
+        text += '-';
 }
 
 struct Reader {
@@ -135,10 +165,77 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t word)
     return hash ^ (hash >> 29);
 }
 
+// The 64-bit word at `at`, its first byte the lowest.
+std::uint64_t wordAt(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// The hash's blocks: four 64-bit words, one for each of its lanes, so that
+// their multiplications overlap. The lanes are four plain variables: kept
+// in an array, they are compiled into vector code that makes each 64-bit
+// multiplication of three 32-bit ones, and takes more than twice as long.
+const size_t blockSize = 32;
+
+struct Lanes {
+    std::uint64_t lane0 = 0x243f6a8885a308d3u, lane1 = 0x13198a2e03707344u, lane2 = 0xa4093822299f31d0u,
+                  lane3 = 0x082efa98ec4e6c89u;
+};
+
+inline void addBlock(Lanes& lanes, const char* block)
+{
+    lanes.lane0 = mixed(lanes.lane0, wordAt(block));
+    lanes.lane1 = mixed(lanes.lane1, wordAt(block + 8));
+    lanes.lane2 = mixed(lanes.lane2, wordAt(block + 16));
+    lanes.lane3 = mixed(lanes.lane3, wordAt(block + 24));
+}
+
+// The hash of `bytes`, from the lanes after all of its whole blocks: the
+// lanes folded together with the length, then the words left, then the
+// last bytes.
+std::uint64_t finished(const Lanes& lanes, const std::string& bytes)
+{
+    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lanes.lane0), lanes.lane1), lanes.lane2), lanes.lane3);
+    size_t at = bytes.size() / blockSize * blockSize;
+    for (; at + 8 <= bytes.size(); at += 8)
+        hash = mixed(hash, wordAt(bytes.data() + at));
+    std::uint64_t rest = 0;
+    for (size_t i = 0; at + i < bytes.size(); ++i)
+        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return mixed(mixed(hash, rest), 0x452821e638d01377u);
+}
+
+// One of two hands that hash several strings side by side (marksOf).
+struct Hand {
+    size_t string;     // the one it hashes
+    const char* block; // its next whole block
+    size_t blocks;     // its whole blocks left
+    Lanes lanes;
+};
+
+void advance(Hand& hand, const Lanes& lanes, size_t blocks)
+{
+    hand.lanes = lanes;
+    hand.block += blocks * blockSize;
+    hand.blocks -= blocks;
+}
+
+// The journal's length line, "LENGTH SUM", without its check.
+std::string lengthAndSum(std::uint64_t length, const std::string& sum)
+{
+    std::string text;
+    addNumber(text, length);
+    text += ' ';
+    text += sum;
+    return text;
+}
+
 // The check of a journal's length line.
 std::string lengthCheck(std::uint64_t length, const std::string& sum)
 {
-    return hex(bytesHash(std::to_string(length) + " " + sum) >> 32, 8);
+    return hex(bytesHash(lengthAndSum(length, sum)) >> 32, 8);
 }
 
 // Whether a title may name a place. A run's journal names its titles once
@@ -203,48 +300,78 @@ std::string newJournalId()
     return hex(mixed(value, systemRandomBits()), idDigits);
 }
 
-// Four lanes of 64-bit words side by side, so that the multiplications
-// overlap, then folded together with the tail and the length.
 std::uint64_t bytesHash(const std::string& bytes)
 {
-    std::uint64_t lanes[4] = {0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
-    size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32) {
-        for (int lane = 0; lane < 4; ++lane) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
-            lanes[lane] = mixed(lanes[lane], word);
-        }
-    }
-    std::uint64_t hash = mixed(mixed(mixed(mixed(bytes.size(), lanes[0]), lanes[1]), lanes[2]), lanes[3]);
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        hash = mixed(hash, word);
-    }
-    std::uint64_t rest = 0;
-    for (size_t i = 0; at + i < bytes.size(); ++i)
-        rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return mixed(mixed(hash, rest), 0x452821e638d01377u);
+    Lanes lanes;
+    for (size_t at = 0; at + blockSize <= bytes.size(); at += blockSize)
+        addBlock(lanes, bytes.data() + at);
+    return finished(lanes, bytes);
 }
 
 FileMark markOf(const std::string& bytes)
 {
-    FileMark mark;
-    mark.size = bytes.size();
-    mark.hashed = true;
-    mark.hash = bytesHash(bytes);
-    return mark;
+    return FileMark{bytes.size(), true, bytesHash(bytes)};
+}
+
+// Each lane's multiplications wait for one another, not for another
+// string's: two hands, each hashing one string, add their blocks side by
+// side, and a hand that is done takes the next string.
+std::vector<FileMark> marksOf(const std::vector<const std::string*>& each)
+{
+    std::vector<FileMark> marks(each.size());
+    Hand hands[2] = {};
+    size_t busy = 0, next = 0; // hands[0] to hands[busy - 1] hash a string
+    while (busy > 0 || next < each.size()) {
+        for (; busy < 2 && next < each.size(); ++next)
+            hands[busy++] = Hand{next, each[next]->data(), each[next]->size() / blockSize, Lanes()};
+        // Both hands side by side while both have blocks left, or one alone.
+        Lanes one = hands[0].lanes, other = hands[1].lanes; // in registers, not in memory
+        if (busy == 2) {
+            const size_t blocks = std::min(hands[0].blocks, hands[1].blocks);
+            for (size_t i = 0; i < blocks; ++i) {
+                addBlock(one, hands[0].block + i * blockSize);
+                addBlock(other, hands[1].block + i * blockSize);
+            }
+            advance(hands[0], one, blocks);
+            advance(hands[1], other, blocks);
+        } else {
+            const size_t blocks = hands[0].blocks;
+            for (size_t i = 0; i < blocks; ++i)
+                addBlock(one, hands[0].block + i * blockSize);
+            advance(hands[0], one, blocks);
+        }
+        // A hand that is done gives its string's mark and takes the next.
+        for (size_t h = busy; h-- > 0;) {
+            if (hands[h].blocks != 0)
+                continue;
+            const std::string& bytes = *each[hands[h].string];
+            marks[hands[h].string] = FileMark{bytes.size(), true, finished(hands[h].lanes, bytes)};
+            hands[h] = hands[--busy];
+        }
+    }
+    return marks;
 }
 
 std::string stagedName(const Journal& journal, size_t move)
 {
-    return stagedPrefix + journal.id + "-" + std::to_string(move);
+    std::string name = stagedPrefix;
+    name.reserve(name.size() + journal.id.size() + 4);
+    name += journal.id;
+    name += '-';
+    addNumber(name, move);
+    return name;
 }
 
 std::string asideName(const Journal& journal, const JournalMove& move)
 {
-    return asidePrefix + journal.id + "-" + move.kind + "-" + move.title;
+    std::string name = asidePrefix;
+    name.reserve(name.size() + journal.id.size() + 3 + move.title.size());
+    name += journal.id;
+    name += '-';
+    name += move.kind;
+    name += '-';
+    name += move.title;
+    return name;
 }
 
 bool parseAsideName(const std::string& name, char& kind, std::string& title)
@@ -275,14 +402,38 @@ std::string longestAsideName(const std::string& title)
 
 std::string journalText(const Journal& journal)
 {
-    std::string body = "id " + journal.id + "\n";
-    for (const std::string& folder : journal.folders)
-        body += "folder " + counted(folder) + "\n";
-    for (const JournalMove& move : journal.moves)
-        body += std::string("move ") + move.kind + " " + static_cast<char>(move.how) + " " + markText(move.earlier) +
-                " " + markText(move.made) + " " + counted(move.title) + "\n";
+    std::string body;
+    body.reserve(24 + 24 * journal.folders.size() + 128 * journal.moves.size());
+    body += "id ";
+    body += journal.id;
+    body += '\n';
+    for (const std::string& folder : journal.folders) {
+        body += "folder ";
+        addCounted(body, folder);
+        body += '\n';
+    }
+    for (const JournalMove& move : journal.moves) {
+        body += "move ";
+        body += move.kind;
+        body += ' ';
+        body += static_cast<char>(move.how);
+        body += ' ';
+        addMark(body, move.earlier);
+        body += ' ';
+        addMark(body, move.made);
+        body += ' ';
+        addCounted(body, move.title);
+        body += '\n';
+    }
     const std::string sum = hex(bytesHash(body), 16);
-    return header + std::to_string(body.size()) + " " + sum + " " + lengthCheck(body.size(), sum) + "\n" + body;
+    std::string text = header;
+    text.reserve(text.size() + 48 + body.size());
+    text += lengthAndSum(body.size(), sum);
+    text += ' ';
+    text += lengthCheck(body.size(), sum);
+    text += '\n';
+    text += body;
+    return text;
 }
 
 JournalRead parseJournal(const std::string& text, Journal& journal)

@@ -59,9 +59,13 @@ struct Journal {
 // A fresh id, not to be guessed from the time or the folder.
 std::string newJournalId();
 
-// The hash a FileMark keeps (and the journal's checksum).
+// The hash a FileMark keeps (and the journal's checksum). Each of its four
+// lanes is a chain of multiplications, each waiting for the one before.
 std::uint64_t bytesHash(const std::string& bytes);
 FileMark markOf(const std::string& bytes);
+// The marks of several strings, each what markOf gives it, two hashed side
+// by side in little more time than one.
+std::vector<FileMark> marksOf(const std::vector<const std::string*>& each);
 
 // The work folder's names for one move.
 std::string stagedName(const Journal& journal, size_t move);

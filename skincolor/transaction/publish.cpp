@@ -23,29 +23,30 @@ bool gone(FileError error)
 // One publishing under way.
 struct Run {
     FileSystem& fs;
+    const WorkFolder& work;
     const Publication& publication;
-    Side side;
     Journal journal;
     std::string journalPath;
+    std::vector<std::string> staged;         // each move's staged file, named once
     std::list<std::string> copies;           // the earlier entries' bytes, where they are set aside by a copy
     std::vector<const std::string*> copyOf; // each move's, or null
-    std::vector<std::string> places;  // each move's place, worked out once
-    std::vector<std::string> folders; // ... and the folder it is in
-    std::set<std::string> movedInto;  // the folders a new file was moved into
-    bool setAny = false;              // an earlier entry was set aside
+    std::set<std::string> movedInto;         // the folders a new file was moved into, when durable
+    bool setAny = false;                     // an earlier entry was set aside
 };
 
-// Each move's place and the folder it is in.
-void placeAll(Run& run)
+// The path of move i's place.
+const std::string& placeOf(const Run& run, size_t i)
 {
-    for (const JournalMove& move : run.journal.moves) {
-        std::string relative;
-        placePath(move.kind, move.title, relative);
-        const size_t slash = relative.rfind('/');
-        run.places.push_back(pathOfPlace(run.side.folder, relative));
-        run.folders.push_back(slash == std::string::npos ? folderOrCurrent(run.side.folder)
-                                                         : pathOfPlace(run.side.folder, relative.substr(0, slash)));
-    }
+    return *run.publication.files[i].path;
+}
+
+// The folder move i's place is in, which a durable publishing flushes.
+std::string folderOf(const Run& run, size_t i)
+{
+    const std::string& place = *run.publication.files[i].place;
+    const size_t slash = place.rfind('/');
+    return slash == std::string::npos ? folderOrCurrent(run.work.folder)
+                                      : pathOfPlace(run.work.folder, place.substr(0, slash));
 }
 
 FileError flushed(Run& run, const std::string& path)
@@ -62,19 +63,24 @@ FileError flushed(Run& run, const std::string& path)
 // is renamed over the entry itself.
 Outcome planJournal(Run& run)
 {
+    const std::vector<PublishedFile>& files = run.publication.files;
     run.journal.id = newJournalId();
     run.journal.folders = run.publication.folders;
-    for (const PublishedFile& file : run.publication.files) {
-        JournalMove move{file.kind, file.title, SetAside::none, FileMark(), markOf(*file.bytes)};
-        run.journal.moves.push_back(move);
-    }
-    placeAll(run);
-    for (size_t i = 0; i < run.journal.moves.size(); ++i) {
-        const PublishedFile& file = run.publication.files[i];
-        JournalMove& move = run.journal.moves[i];
-        run.copyOf.push_back(nullptr);
+    run.journal.moves.reserve(files.size());
+    run.staged.reserve(files.size());
+    run.copyOf.assign(files.size(), nullptr);
+    std::vector<const std::string*> bytes;
+    bytes.reserve(files.size());
+    for (const PublishedFile& file : files)
+        bytes.push_back(file.bytes);
+    const std::vector<FileMark> made = marksOf(bytes);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const PublishedFile& file = files[i];
+        run.journal.moves.push_back(JournalMove{file.kind, file.title, SetAside::none, FileMark(), made[i]});
+        run.staged.push_back(pathInFolder(run.work.path, stagedName(run.journal, i)));
+        JournalMove& move = run.journal.moves.back();
         if (file.replaces) {
-            const std::string& place = run.places[i];
+            const std::string& place = placeOf(run, i);
             const bool byCopy = !run.fs.renamesItself(place);
             move.how = byCopy ? SetAside::copy : SetAside::rename;
             move.earlier.size = file.earlierSize;
@@ -92,7 +98,7 @@ Outcome planJournal(Run& run)
                 if (read != FileError::none)
                     return failed(place, "could not be set aside", read);
                 earlier = &run.copies.back();
-                run.copyOf.back() = earlier;
+                run.copyOf[i] = earlier;
             }
             if (earlier != nullptr)
                 move.earlier = markOf(*earlier);
@@ -108,16 +114,25 @@ Outcome writeJournal(Run& run)
     if (done == FileError::none)
         done = flushed(run, run.journalPath);
     if (done == FileError::none)
-        done = flushed(run, run.side.work);
-    return done == FileError::none ? fine() : failed(run.side.work, "the work folder's journal could not be written", done);
+        done = flushed(run, run.work.path);
+    return done == FileError::none ? fine() : failed(run.work.path, "the work folder's journal could not be written", done);
 }
 
-// The permissions and owner the new file keeps. A file system that keeps
-// none (FAT) refuses to change them: the new file then has what every new
-// file has there.
-FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged)
+// The permissions and owner the new file keeps. What a new file gets in
+// the work folder is looked at once, on the first one that is to keep
+// another's, and holds for the others. A file system that keeps none (FAT)
+// refuses to change them: the new file then has what every new file has
+// there.
+FileError keptMode(Run& run, const PublishedFile& file, const std::string& staged, EntryFacts& made)
 {
-    const FileError kept = run.fs.keepMode(file.like, staged);
+    if (!file.like.hasMode || file.like.kind != EntryKind::file)
+        return FileError::none; // nothing to keep
+    if (made.kind == EntryKind::missing) {
+        made = run.fs.entryFacts(staged, false);
+        if (made.kind != EntryKind::file)
+            return made.kind == EntryKind::missing ? made.error : FileError::notAFile;
+    }
+    const FileError kept = run.fs.keepMode(file.like, made, staged);
     return kept == FileError::readOnly || kept == FileError::denied || kept == FileError::other ? FileError::none
                                                                                                 : kept;
 }
@@ -125,19 +140,20 @@ FileError keptMode(Run& run, const PublishedFile& file, const std::string& stage
 // 2. Every new file in the work folder, then the folders to make.
 Outcome stage(Run& run)
 {
+    EntryFacts made{EntryKind::missing, false, 0, FileError::notFound}; // a new file's, once looked at
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
-        const std::string staged = pathInFolder(run.side.work, stagedName(run.journal, i));
+        const std::string& staged = run.staged[i];
         const PublishedFile& file = run.publication.files[i];
         FileError done = run.fs.writeFile(staged, *file.bytes);
         if (done == FileError::none)
-            done = keptMode(run, file, staged);
+            done = keptMode(run, file, staged, made);
         if (done == FileError::none)
             done = flushed(run, staged);
         if (done != FileError::none)
-            return failed(run.places[i], "could not be written", done);
+            return failed(placeOf(run, i), "could not be written", done);
     }
     for (const std::string& folder : run.journal.folders) {
-        const std::string path = pathInFolder(run.side.folder, folder);
+        const std::string path = pathInFolder(run.work.folder, folder);
         const FileError done = run.fs.makeFolder(path);
         if (done != FileError::none)
             return failed(path, "could not be made", done);
@@ -149,7 +165,7 @@ Outcome stage(Run& run)
 // holds the folders made), flushed when durable.
 FileError flushMovedInto(Run& run)
 {
-    FileError done = run.journal.folders.empty() ? FileError::none : flushed(run, folderOrCurrent(run.side.folder));
+    FileError done = run.journal.folders.empty() ? FileError::none : flushed(run, folderOrCurrent(run.work.folder));
     for (const std::string& folder : run.movedInto)
         if (done == FileError::none)
             done = flushed(run, folder);
@@ -161,19 +177,20 @@ FileError flushMovedInto(Run& run)
 // them back.
 Outcome setAside(Run& run)
 {
-    std::set<std::string> folders{run.side.work};
+    std::set<std::string> folders{run.work.path};
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const JournalMove& move = run.journal.moves[i];
         if (move.how == SetAside::none)
             continue;
-        const std::string& place = run.places[i];
-        const std::string aside = pathInFolder(run.side.work, asideName(run.journal, move));
+        const std::string& place = placeOf(run, i);
+        const std::string aside = pathInFolder(run.work.path, asideName(run.journal, move));
         const FileError done = move.how == SetAside::rename ? run.fs.moveItself(place, aside)
                                                             : run.fs.writeFile(aside, *run.copyOf[i]);
         if (done != FileError::none)
             return failed(place, "could not be put in place", done);
         run.setAny = true;
-        folders.insert(run.folders[i]);
+        if (run.publication.durable)
+            folders.insert(folderOf(run, i));
     }
     for (const std::string& folder : folders) {
         const FileError done = run.setAny ? flushed(run, folder) : FileError::none;
@@ -189,13 +206,14 @@ Outcome moveIn(Run& run)
 {
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const JournalMove& move = run.journal.moves[i];
-        const std::string& place = run.places[i];
+        const std::string& place = placeOf(run, i);
         FileError done = move.kind == activeColorsKind() ? flushMovedInto(run) : FileError::none;
         if (done == FileError::none)
-            done = run.fs.replaceEntry(pathInFolder(run.side.work, stagedName(run.journal, i)), place);
+            done = run.fs.replaceEntry(run.staged[i], place);
         if (done != FileError::none)
             return failed(place, "could not be put in place", done);
-        run.movedInto.insert(run.folders[i]);
+        if (run.publication.durable)
+            run.movedInto.insert(folderOf(run, i));
     }
     return fine();
 }
@@ -206,7 +224,7 @@ Outcome commit(Run& run)
 {
     FileError done = flushMovedInto(run);
     if (done == FileError::none && run.setAny) {
-        const std::string committed = pathInFolder(run.side.work, committedName);
+        const std::string committed = pathInFolder(run.work.path, committedName);
         done = run.fs.replaceEntry(run.journalPath, committed);
         if (done == FileError::none)
             run.journalPath = committed;
@@ -216,7 +234,7 @@ Outcome commit(Run& run)
             run.journalPath.clear();
     }
     return done == FileError::none ? fine()
-                                   : failed(run.side.work, "the work folder's journal could not be marked done", done);
+                                   : failed(run.work.path, "the work folder's journal could not be marked done", done);
 }
 
 // 5. What the commit leaves: the entries set aside, then the journal. The
@@ -224,15 +242,15 @@ Outcome commit(Run& run)
 // the skin is published all the same and the next run removes the rest.
 void cleanUp(Run& run)
 {
-    if (run.journalPath.empty() || flushed(run, run.side.work) != FileError::none)
+    if (run.journalPath.empty() || flushed(run, run.work.path) != FileError::none)
         return;
     bool removed = true;
     for (const JournalMove& move : run.journal.moves)
         if (move.how != SetAside::none)
-            removed = gone(run.fs.removeFile(pathInFolder(run.side.work, asideName(run.journal, move)))) && removed;
+            removed = gone(run.fs.removeFile(pathInFolder(run.work.path, asideName(run.journal, move)))) && removed;
     // The entries set aside are gone for good before the journal that
     // names them goes: without it, an entry set aside is put back.
-    if (removed && flushed(run, run.side.work) == FileError::none)
+    if (removed && flushed(run, run.work.path) == FileError::none)
         run.fs.removeFile(run.journalPath);
 }
 
@@ -240,7 +258,7 @@ void cleanUp(Run& run)
 
 Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publication)
 {
-    Run run{fs, publication, Side{work.folder, work.path}, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, {}, {}, false};
+    Run run{fs, work, publication, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, {}, false};
     Outcome outcome = planJournal(run);
     if (!isFine(outcome))
         return outcome;
@@ -261,7 +279,7 @@ Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publi
         return fine();
     }
     // Undone from what the journal says, as the next run would.
-    const Outcome undone = undoJournal(fs, run.side, run.journal);
+    const Outcome undone = undoJournal(fs, Side{work.folder, work.path}, run.journal);
     if (isFine(undone) && gone(fs.removeFile(run.journalPath)))
         return outcome;
     addOutcome(outcome, failure(Fault::outputFailed, quoted(work.path),

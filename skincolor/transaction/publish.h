@@ -35,10 +35,15 @@
 #include <string>
 #include <vector>
 
+// One file to publish. What it points at is the caller's, held until the
+// skin is published: the place's paths, worked out once when the run
+// planned it, and the new bytes.
 struct PublishedFile {
     char kind;                // the place, by kind and title (journal.h)
     std::string title;
-    const std::string* bytes; // held by the caller until the skin is published
+    const std::string* place; // its path in the folder, as placePath gives it for the kind and title
+    const std::string* path;  // the place in the folder being published, as pathOfPlace joins them
+    const std::string* bytes;
     // Whether an entry stood at the place when the run looked, under its
     // lock (only then is one set aside), and its size then.
     bool replaces = true;

@@ -1,24 +1,29 @@
 #include "utils/quoted.h"
 
-std::string quoted(std::string text)
+void addQuoted(std::string& shown, const std::string& text)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(text.size() + 2); // room for it all, but control bytes
     shown += '\'';
-    size_t plain = 0; // where the printable bytes not yet shown start
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte < 32 || byte == 127) {
-            shown.append(text, plain, i - plain);
-            shown += "\\x";
-            shown += hexDigits[byte >> 4];
-            shown += hexDigits[byte & 0x0Fu];
-            plain = i + 1;
-        }
+    size_t plain = 0; // the start of the bytes not yet added, none a control byte
+    for (size_t at = 0; at < text.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 32 && byte != 127)
+            continue;
+        shown.append(text, plain, at - plain);
+        shown += "\\x";
+        shown += hexDigits[byte >> 4];
+        shown += hexDigits[byte & 0x0Fu];
+        plain = at + 1;
     }
     shown.append(text, plain, std::string::npos);
     shown += '\'';
+}
+
+std::string quoted(std::string text)
+{
+    std::string shown;
+    shown.reserve(text.size() + 2);
+    addQuoted(shown, text);
     return shown;
 }
 

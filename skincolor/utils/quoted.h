@@ -8,6 +8,8 @@
 // change, std::quoted (which argument-dependent lookup finds wherever
 // <iomanip> is seen) would otherwise be the better match.
 std::string quoted(std::string text);
+// The same, added to `shown`.
+void addQuoted(std::string& shown, const std::string& text);
 
 // The same for a value the user typed (a title, a color, a line of a
 // batch file): one longer than 60 bytes is cut there (at the start of a

@@ -58,9 +58,9 @@ public:
     {
         return fails("removeFile") ? fault : real().removeFile(path);
     }
-    FileError keepMode(const EntryFacts& like, const std::string& to) override
+    FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to) override
     {
-        return fails("keepMode") ? fault : real().keepMode(like, to);
+        return fails("keepMode") ? fault : real().keepMode(like, made, to);
     }
     FileError makeHiddenFolder(const std::string& path) override
     {

@@ -32,7 +32,7 @@ public:
     FileError moveItself(const std::string&, const std::string&) override { return FileError::other; }
     FileError flush(const std::string&) override { return FileError::other; }
     FileError removeFile(const std::string&) override { return FileError::other; }
-    FileError keepMode(const EntryFacts&, const std::string&) override { return FileError::other; }
+    FileError keepMode(const EntryFacts&, const EntryFacts&, const std::string&) override { return FileError::other; }
     FileError makeHiddenFolder(const std::string&) override { return FileError::other; }
     FileError makeFolder(const std::string&) override { return FileError::other; }
     FileError removeEmptyFolder(const std::string&) override { return FileError::other; }

@@ -58,7 +58,10 @@ public:
     {
         return recorded(DiskCall{DiskCall::removes, path, {}, {}, false}, real().removeFile(path));
     }
-    FileError keepMode(const EntryFacts& like, const std::string& to) override { return real().keepMode(like, to); }
+    FileError keepMode(const EntryFacts& like, const EntryFacts& made, const std::string& to) override
+    {
+        return real().keepMode(like, made, to);
+    }
     FileError makeHiddenFolder(const std::string& path) override
     {
         return recorded(DiskCall{DiskCall::makesFolder, path, {}, {}, false}, real().makeHiddenFolder(path));

@@ -59,6 +59,68 @@ TEST(JournalText, ReadsBackWholeAndToldFromEveryChangeAndCut)
     EXPECT_EQ(static_cast<int>(text.size()) * 255, changes);
 }
 
+// A journal a killed run left is settled by any later build: the hash its
+// marks keep, about the lengths where the lanes and the tail meet, and the
+// text of a whole journal are pinned as an earlier build wrote them.
+TEST(JournalText, KeepsTheHashAndTextEarlierRunsWrote)
+{
+    const struct {
+        size_t length;
+        std::uint64_t hash;
+    } hashes[] = {{0, 0x32d48d27b58d9fd7u},  {1, 0x0a24f6db894d0806u},    {7, 0x1c26fbe53077e590u},
+                  {8, 0xe5cc8de2ed5cefcfu},  {9, 0xe68446e1cd064a41u},    {31, 0x8cf9d72018dee172u},
+                  {32, 0x9a1c5c584bad247bu}, {33, 0xa27a720467de0704u},   {40, 0x48d2286c2c9c86c8u},
+                  {63, 0x2e7a076cb59bc6e2u}, {64, 0xca6ff9c5ab5dccccu},   {65, 0xd43b0a744c843223u},
+                  {100, 0x20e7c9526d4092c1u}, {65106, 0xca56abe39f32688au}};
+    for (const auto& row : hashes) {
+        std::string bytes(row.length, '\0');
+        for (size_t i = 0; i < row.length; ++i)
+            bytes[i] = static_cast<char>(i * 37 + 11);
+        EXPECT_EQ(row.hash, bytesHash(bytes)) << row.length << " bytes";
+    }
+    const std::string written = "skincolor-cli journal 2\n"
+                                "326 9cb534f52e7b9d81 8f060f99\n"
+                                "id 0123456789abcdef\n"
+                                "folder 6:Imagez\n"
+                                "move W r 65106 - 100 3a71225ab3df6e54 9:Sea Grass\n"
+                                "move I r 65106 - 100 23cf9e2b745c8b69 9:Sea Grass\n"
+                                "move X r 65106 - 100 dbd259910e8a001d 9:Sea Grass\n"
+                                "move B r 65106 - 100 0d3b914a40298043 9:Sea Grass\n"
+                                "move O - 0 - 100 cd78eeaaf46b900b 0:\n"
+                                "move A r 10 eead7e8ce9b588df 100 65b0b341a245ca5f 0:\n";
+    EXPECT_EQ(written, journalText(sampleJournal()));
+    Journal read;
+    ASSERT_EQ(JournalRead::whole, parseJournal(written, read));
+    EXPECT_EQ(written, journalText(read));
+}
+
+// Several strings hashed side by side get the marks each gets alone,
+// whichever of them runs out of blocks first.
+TEST(JournalText, MarksOfSeveralAreEachOnesMark)
+{
+    const std::vector<std::vector<size_t>> lists = {
+        {}, {0}, {65106}, {31, 32}, {32, 31}, {65106, 20118, 20118, 122, 42}, {42, 122, 20118, 65106, 20118},
+        {0, 0, 1, 96, 64, 33, 200}};
+    for (const std::vector<size_t>& lengths : lists) {
+        std::vector<std::string> strings;
+        for (size_t length : lengths) {
+            strings.emplace_back(length, '\0');
+            for (size_t i = 0; i < length; ++i)
+                strings.back()[i] = static_cast<char>(i * 53 + strings.size());
+        }
+        std::vector<const std::string*> each;
+        for (const std::string& bytes : strings)
+            each.push_back(&bytes);
+        const std::vector<FileMark> marks = marksOf(each);
+        ASSERT_EQ(strings.size(), marks.size());
+        for (size_t i = 0; i < strings.size(); ++i) {
+            const FileMark alone = markOf(strings[i]);
+            EXPECT_TRUE(marks[i].hashed && marks[i].size == alone.size && marks[i].hash == alone.hash)
+                << "string " << i << " of " << strings.size() << ", " << lengths[i] << " bytes";
+        }
+    }
+}
+
 // What a journal may name follows from the outputs table alone: never a
 // template, never a path out of its folder, whatever the title.
 TEST(JournalText, NamesOnlyTheFoldersOutputs)
