@@ -19,12 +19,14 @@ inline std::string pathInFolder(const std::string& folder, const std::string& na
 {
     if (folder.empty())
         return name;
-    const size_t lastSeparator = folder.find_last_of(folderSeparators);
-    const char separator = lastSeparator != std::string::npos ? folder[lastSeparator] : windowsSystem ? '\\' : '/';
+    size_t afterSeparator = folder.size(); // after the last one, or 0 when there is none
+    while (afterSeparator > 0 && !isFolderSeparator(folder[afterSeparator - 1]))
+        --afterSeparator;
+    const char separator = afterSeparator > 0 ? folder[afterSeparator - 1] : windowsSystem ? '\\' : '/';
     std::string path;
     path.reserve(folder.size() + 1 + name.size());
     path += folder;
-    if (lastSeparator != folder.size() - 1)
+    if (afterSeparator != folder.size())
         path += separator;
     path += name;
     return path;

@@ -14,6 +14,16 @@ constexpr bool windowsSystem = false;
 // takes the backslash too, other systems take it as an ordinary character.
 constexpr const char* folderSeparators = windowsSystem ? "/\\" : "/";
 
+// Whether `c` is one of them.
+constexpr bool isFolderSeparator(char c)
+{
+    for (const char* separator = folderSeparators; *separator != '\0'; ++separator) {
+        if (*separator == c)
+            return true;
+    }
+    return false;
+}
+
 // On Windows "D:" and "D:sub" (a drive letter and a colon, no separator
 // after them) are relative to that drive's current folder, which differs
 // between programs: a folder so given is refused. Elsewhere "D:" is an

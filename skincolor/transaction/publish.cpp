@@ -28,6 +28,7 @@ struct Run {
     Journal journal;
     std::string journalPath;
     std::vector<std::string> staged;         // each move's staged file, named once
+    std::vector<std::string> asides;         // each move's entry set aside, named once it is set aside
     std::list<std::string> copies;           // the earlier entries' bytes, where they are set aside by a copy
     std::vector<const std::string*> copyOf; // each move's, or null
     std::set<std::string> movedInto;         // the folders a new file was moved into, when durable
@@ -177,13 +178,17 @@ FileError flushMovedInto(Run& run)
 // them back.
 Outcome setAside(Run& run)
 {
-    std::set<std::string> folders{run.work.path};
+    std::set<std::string> folders; // to flush, when durable
+    if (run.publication.durable)
+        folders.insert(run.work.path);
+    run.asides.assign(run.journal.moves.size(), std::string());
     for (size_t i = 0; i < run.journal.moves.size(); ++i) {
         const JournalMove& move = run.journal.moves[i];
         if (move.how == SetAside::none)
             continue;
         const std::string& place = placeOf(run, i);
-        const std::string aside = pathInFolder(run.work.path, asideName(run.journal, move));
+        run.asides[i] = pathInFolder(run.work.path, asideName(run.journal, move));
+        const std::string& aside = run.asides[i];
         const FileError done = move.how == SetAside::rename ? run.fs.moveItself(place, aside)
                                                             : run.fs.writeFile(aside, *run.copyOf[i]);
         if (done != FileError::none)
@@ -245,9 +250,9 @@ void cleanUp(Run& run)
     if (run.journalPath.empty() || flushed(run, run.work.path) != FileError::none)
         return;
     bool removed = true;
-    for (const JournalMove& move : run.journal.moves)
-        if (move.how != SetAside::none)
-            removed = gone(run.fs.removeFile(pathInFolder(run.work.path, asideName(run.journal, move)))) && removed;
+    for (const std::string& aside : run.asides)
+        if (!aside.empty())
+            removed = gone(run.fs.removeFile(aside)) && removed;
     // The entries set aside are gone for good before the journal that
     // names them goes: without it, an entry set aside is put back.
     if (removed && flushed(run, run.work.path) == FileError::none)
@@ -258,7 +263,7 @@ void cleanUp(Run& run)
 
 Outcome publish(FileSystem& fs, const WorkFolder& work, const Publication& publication)
 {
-    Run run{fs, work, publication, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, {}, false};
+    Run run{fs, work, publication, Journal(), pathInFolder(work.path, journalName), {}, {}, {}, {}, {}, false};
     Outcome outcome = planJournal(run);
     if (!isFine(outcome))
         return outcome;
