@@ -45,13 +45,25 @@ bool isPrintableAscii(const std::string& title)
     return true;
 }
 
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string asciiUpper(std::string text)
 {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : text)
+        c = asciiUpper(c);
     return text;
+}
+
+// Whether a file system that folds letter case takes the two names as one.
+bool sameName(const std::string& name, const char* other)
+{
+    size_t i = 0;
+    while (i < name.size() && other[i] != '\0' && asciiUpper(name[i]) == asciiUpper(other[i]))
+        ++i;
+    return i == name.size() && other[i] == '\0';
 }
 
 } // namespace
@@ -83,8 +95,8 @@ Problem titleProblem(const std::string& title)
         return refused("the title " + quoted(title) +
                        " holds a tilde (~); Windows' short names hold one, so an output could take the place of "
                        "another file; choose another title");
-    const std::string colors = asciiUpper(xmlFileName(title));
-    if (colors == asciiUpper(activeColorsName) || colors == asciiUpper(originalColorsName))
+    const std::string colors = xmlFileName(title);
+    if (sameName(colors, activeColorsName) || sameName(colors, originalColorsName))
         return refused("the title " + quoted(title) + " would make " + quoted(xmlFileName(title)) +
                        ", which takes the place of a skin's own colors (" + activeColorsName + ", " +
                        originalColorsName + "); choose another");

@@ -143,7 +143,7 @@ Outcome checkInstallFolder(FileSystem& fs, const std::string& skinFolder, const 
 
 Outcome planInstall(FileSystem& fs, const RunFolders& folders, std::vector<SkinPlan>& plans)
 {
-    const Outcome work = checkPathLength(fs, longestWorkPath(folders.install, longestTitle(plans)));
+    const Outcome work = checkWorkPaths(fs, folders.install, plans);
     if (!isFine(work))
         return work;
     // Never through a link or a junction: the journal of a run cut short

@@ -8,6 +8,8 @@
 #include "platform/platform_rules.h"
 #include "transaction/work_folder.h"
 
+#include <utility>
+
 namespace {
 
 // The template that `place` is another name of, or none. Only a file of a
@@ -72,13 +74,15 @@ Outcome checkPlace(FileSystem& fs, const PlannedFile& file)
     return checkPathLength(fs, file.path);
 }
 
-std::string longestTitle(const std::vector<SkinPlan>& plans)
+Outcome checkWorkPaths(FileSystem& fs, const std::string& folder, const std::vector<SkinPlan>& plans)
 {
+    if (longestWindowsPath == 0)
+        return fine();
     std::string longest;
     for (const SkinPlan& plan : plans)
         if (plan.skin.title.size() > longest.size())
             longest = plan.skin.title;
-    return longest;
+    return checkPathLength(fs, longestWorkPath(folder, longest));
 }
 
 Outcome checkTemplatesApart(const TemplateFiles& templates)
@@ -98,7 +102,7 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const Temp
     if (!isFine(apart))
         return apart;
 
-    const Outcome work = checkPathLength(fs, longestWorkPath(skinFolder, longestTitle(plans)));
+    const Outcome work = checkWorkPaths(fs, skinFolder, plans);
     if (!isFine(work))
         return work;
     for (SkinPlan& plan : plans) {
@@ -106,11 +110,12 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const Temp
         // of the problems; planned in the order they are published.
         PlannedFile looked[outputCount];
         for (const OutputFile& output : outputFiles) {
-            const std::string place = outputName(output.output, plan.skin.title);
-            PlannedFile file{output.output, placeKind(output.output, false), plan.skin.title, place,
-                             pathInFolder(skinFolder, place), EntryFacts{}, false, EntryFacts{}, std::string()};
-            file.standing = fs.entryFacts(file.path, false);
-            file.like = file.standing;
+            std::string place = outputName(output.output, plan.skin.title);
+            std::string path = pathInFolder(skinFolder, place);
+            const EntryFacts standing = fs.entryFacts(path, false);
+            PlannedFile& file = looked[static_cast<int>(output.output)];
+            file = PlannedFile{output.output, placeKind(output.output, false), plan.skin.title, std::move(place),
+                               std::move(path), standing, false, standing, std::string()};
             const TemplateFile* overwritten = templateAt(fs, file.path, file.standing, templates);
             if (overwritten != nullptr) {
                 return failure(Fault::badInput, std::string(),
@@ -120,10 +125,10 @@ Outcome planSkinFolder(FileSystem& fs, const std::string& skinFolder, const Temp
             const Outcome checked = checkPlace(fs, file);
             if (!isFine(checked))
                 return checked;
-            looked[static_cast<int>(output.output)] = file;
         }
+        plan.files.reserve(outputCount);
         for (Output output : publishingOrder)
-            plan.files.push_back(looked[static_cast<int>(output)]);
+            plan.files.push_back(std::move(looked[static_cast<int>(output)]));
     }
     return fine();
 }

@@ -24,8 +24,10 @@ Outcome checkPathLength(FileSystem& fs, const std::string& path);
 // its path is too long.
 Outcome checkPlace(FileSystem& fs, const PlannedFile& file);
 
-// The longest of the skins' titles, whose files have the longest paths.
-std::string longestTitle(const std::vector<SkinPlan>& plans);
+// A failed output when a file the skins of `plans` put in the work folder
+// of `folder` has a path too long for the system (the longest title's are
+// the longest); fine where it sets no limit.
+Outcome checkWorkPaths(FileSystem& fs, const std::string& folder, const std::vector<SkinPlan>& plans);
 
 // Bad input when the two templates, as they were read, are one file.
 Outcome checkTemplatesApart(const TemplateFiles& templates);

@@ -7,6 +7,7 @@ Outcome planSkins(FileSystem& fs, const RunFolders& folders, const TemplateFiles
                   const std::vector<SkinRequest>& skins, std::vector<SkinPlan>& plans)
 {
     plans.clear();
+    plans.reserve(skins.size());
     for (const SkinRequest& skin : skins)
         plans.push_back(SkinPlan{skin, {}, {}, false, std::string(), std::string(), {}});
     Outcome outcome = fine();

@@ -163,30 +163,30 @@ RunFolders runFolders(const CliArguments& arguments)
 }
 
 // The templates read and checked, then every skin planned.
-Outcome checkAndPlan(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins,
+Outcome checkAndPlan(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins,
                      SkinTemplates& templates, std::vector<SkinPlan>& plans)
 {
     TemplateFiles files;
-    const Outcome loaded = loadTemplates(fs, arguments.skinFolder, templates, files);
+    const Outcome loaded = loadTemplates(fs, folders.skin, templates, files);
     if (!isFine(loaded))
         return loaded;
-    return planSkins(fs, runFolders(arguments), files, skins, plans);
+    return planSkins(fs, folders, files, skins, plans);
 }
 
 // Every skin in turn, each moved into its folder whole; the first that
 // cannot be written ends the run.
-int writeSkins(FileSystem& fs, const CliArguments& arguments, const std::vector<SkinRequest>& skins, TextOutput& out,
+int writeSkins(FileSystem& fs, const RunFolders& folders, const std::vector<SkinRequest>& skins, TextOutput& out,
                TextOutput& err)
 {
     WorkFolder work;
-    Outcome opened = lockWorkFolder(fs, writtenFolder(runFolders(arguments)), work, err);
+    Outcome opened = lockWorkFolder(fs, writtenFolder(folders), work, err);
     if (isFine(opened))
         opened = prepareWorkFolder(fs, work);
     if (!isFine(opened))
         return reported(opened, err);
     SkinTemplates templates;
     std::vector<SkinPlan> plans;
-    Outcome checked = checkAndPlan(fs, arguments, skins, templates, plans);
+    Outcome checked = checkAndPlan(fs, folders, skins, templates, plans);
     if (isFine(checked))
         checked = makeWorkFolder(fs, work);
     if (!isFine(checked))
@@ -238,7 +238,7 @@ int dryRun(FileSystem& fs, const CliArguments& arguments, const std::vector<Skin
 {
     SkinTemplates templates;
     std::vector<SkinPlan> plans;
-    Outcome outcome = checkAndPlan(fs, arguments, skins, templates, plans);
+    Outcome outcome = checkAndPlan(fs, runFolders(arguments), skins, templates, plans);
     if (isFine(outcome))
         outcome = checkFoldersTakeEntries(fs, arguments, out);
     if (!isFine(outcome))
@@ -310,5 +310,5 @@ int runCli(FileSystem& fs, const std::vector<std::string>& arguments, ByteSource
         return reported(collected, err);
     if (parsed.dryRun)
         return confirmedOutput(dryRun(fs, parsed, skins, said, err), out, err);
-    return confirmedOutput(writeSkins(fs, parsed, skins, said, err), out, err);
+    return confirmedOutput(writeSkins(fs, runFolders(parsed), skins, said, err), out, err);
 }

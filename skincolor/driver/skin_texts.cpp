@@ -2,6 +2,7 @@
 
 #include "driver/skin_files.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -36,26 +37,26 @@ std::string percentDoubled(const std::string& text)
     return doubled;
 }
 
-// The part of a title that Windows compares with its device names: what
-// stands before any dot, without trailing spaces, in ASCII upper case.
-std::string deviceNameBase(const std::string& title)
+char asciiUpper(char c)
 {
-    std::string base = title.substr(0, title.find('.'));
-    while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    for (char& c : base) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return base;
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// Whether the part of a title that Windows compares with its device names,
+// what stands before any dot, without trailing spaces, is one of `names`
+// (upper case) in ASCII upper case. Compared in place: every title is
+// looked at so, most of them no device's name.
 template <size_t count>
 bool deviceBaseIsOneOf(const std::string& title, const char* const (&names)[count])
 {
-    const std::string base = deviceNameBase(title);
+    size_t length = std::min(title.find('.'), title.size());
+    while (length > 0 && title[length - 1] == ' ')
+        --length;
     for (const char* name : names) {
-        if (base == name)
+        size_t i = 0;
+        while (i < length && name[i] != '\0' && name[i] == asciiUpper(title[i]))
+            ++i;
+        if (i == length && name[i] == '\0')
             return true;
     }
     return false;

@@ -187,19 +187,22 @@ bool folderIsReadable(const std::string& path)
     return ::access((path + "/.").c_str(), R_OK | X_OK) == 0;
 }
 
-// Opened without following a link, and read straight from the system
-// where it lets (no status call, no buffer of its own): the work folder
-// is listed on every run.
-FileError listFolder(const std::string& path, std::vector<std::string>& names)
+namespace {
+
+// The names of the entries of the open folder `fd`, but "." and "..",
+// read straight from the system where it lets (no status call, no buffer
+// of its own); `fd` is closed. 0, or why they could not all be read.
+// Never inlined into listFolder, so that a folder that is not there (the
+// work folder, before a first run makes it) touches none of the stack the
+// buffer takes; and the buffer is small, so that it lies in stack a run
+// has already touched: the work folder, listed on every run, holds at
+// most the handful of entries a killed run leaves there.
+[[gnu::noinline]] int readNames(int fd, std::vector<std::string>& names)
 {
-    names.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ELOOP || errno == ENOTDIR ? FileError::notAFile : errorOf(errno);
 #ifdef __GLIBC__
     // Records of the system's dirent64 layout: the length of each, then
     // its name, ended by a zero byte within it.
-    char buffer[8192];
+    char buffer[2048];
     ssize_t got = 0;
     int code = 0;
     while (code == 0 && (got = ::getdents64(fd, buffer, sizeof buffer)) > 0) {
@@ -220,12 +223,13 @@ FileError listFolder(const std::string& path, std::vector<std::string>& names)
     if (code == 0 && got < 0)
         code = errno;
     ::close(fd);
+    return code;
 #else
     DIR* folder = ::fdopendir(fd);
     if (folder == nullptr) {
         const int code = errno;
         ::close(fd);
-        return errorOf(code);
+        return code;
     }
     errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
@@ -236,8 +240,20 @@ FileError listFolder(const std::string& path, std::vector<std::string>& names)
     }
     const int code = errno;
     ::closedir(folder);
+    return code;
 #endif
-    return errorOf(code);
+}
+
+} // namespace
+
+// Opened without following a link: the work folder is listed on every run.
+FileError listFolder(const std::string& path, std::vector<std::string>& names)
+{
+    names.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOTDIR ? FileError::notAFile : errorOf(errno);
+    return errorOf(readNames(fd, names));
 }
 
 // The permission bits, a read-only file system and the immutable attribute

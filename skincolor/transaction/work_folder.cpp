@@ -20,6 +20,12 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path[0] == '/';
 }
 
+// The folder as a message names it.
+std::string shownFolder(const std::string& folder)
+{
+    return quoted(folderOrCurrent(folder));
+}
+
 Outcome refused(const std::string& path, const std::string& text)
 {
     return failure(Fault::outputFailed, quoted(path), text);
@@ -91,7 +97,6 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     work.system = &fs;
     work.folder = folder;
     work.path = workFolderOf(folder);
-    const std::string shownFolder = quoted(folderOrCurrent(folder));
     if (windowsSystem) {
         const Outcome name = checkLockName(fs, folder);
         if (!isFine(name))
@@ -99,7 +104,7 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
     }
     FileError locked = lockFolder(fs, folder, false, work.lock);
     if (locked == FileError::busy) {
-        report(err, shownFolder + ": another run is writing skins there; waiting for it to finish");
+        report(err, shownFolder(folder) + ": another run is writing skins there; waiting for it to finish");
         locked = lockFolder(fs, folder, true, work.lock);
     }
     if (locked != FileError::none && locked != FileError::busy) {
@@ -111,7 +116,8 @@ Outcome lockWorkFolder(FileSystem& fs, const std::string& folder, WorkFolder& wo
                            "the lock file cannot be opened (permission denied); no skin can be written there");
     }
     if (locked != FileError::none)
-        return failure(Fault::outputFailed, shownFolder, "no skin can be written there (" + fileErrorText(locked) + ")");
+        return failure(Fault::outputFailed, shownFolder(folder),
+                       "no skin can be written there (" + fileErrorText(locked) + ")");
     return fine();
 }
 

@@ -16,4 +16,12 @@ TEST(QuotedValue, CutsALongValueAtACharacterItsReaderCanSee)
     EXPECT_EQ("'line\\x0Abreak'", quotedValue("line\nbreak"));
 }
 
+TEST(Quoted, WritesEachControlByteAsItsCodeWhereverItStands)
+{
+    EXPECT_EQ("''", quoted(""));
+    EXPECT_EQ("'\\x01a\\x09\\x0Db\\x7F'", quoted("\x01" "a\t\rb\x7F"));
+    EXPECT_EQ("'\\x1F\\x1F'", quoted("\x1F\x1F"));
+    EXPECT_EQ("'C:\\skins\\caf\xC3\xA9'", quoted("C:\\skins\\caf\xC3\xA9"));
+}
+
 } // namespace
